@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruzar {
+
+// Command line of the `ruzar` executable.
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;  // stop after this many frames
+    bool bot = false;
+    int levels = 1;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;  // empty: the platform's preference path
+    std::string screenshot;
+    int width = 0, height = 0;  // 0: the mode's default
+    std::string dumpScene;
+    bool help = false;
+
+    // `ruzar save show [FILE]`
+    bool saveShow = false;
+    std::string saveFile;
+};
+
+struct OptionsError {
+    std::string message;
+};
+
+// Parses argv; an unknown or malformed option yields an error that names it.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, OptionsError& error);
+
+std::string usageText();
+
+}  // namespace ruzar

@@ -1,0 +1,111 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <string>
+
+namespace eng {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(Platform& platform, uint64_t seed)
+    : platform_(&platform), random_(seed), previous_(gCurrent) {
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    unloadScene();
+    gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+void Engine::addModule(Module& module) {
+    modules_.push_back(&module);
+}
+
+void Engine::registerScene(int buildIndex, SceneBuilder builder) {
+    builders_[buildIndex] = std::move(builder);
+}
+
+void Engine::loadScene(int buildIndex) {
+    if (!builders_.count(buildIndex))
+        throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    requestedScene_ = buildIndex;
+    if (!inFrame_) {
+        // Between frames (start-up, tests) the current scene goes now; the next frame builds.
+        unloadScene();
+    }
+}
+
+void Engine::unloadScene() {
+    if (!scene_) return;
+    for (Module* m : modules_) m->sceneUnloading(*this, *scene_);
+    scene_.reset();
+}
+
+void Engine::startPendingScene() {
+    const int index = *requestedScene_;
+    requestedScene_.reset();
+    scene_ = std::make_unique<Scene>(*this, index);
+    ++sceneLoadCount_;
+    builders_.at(index)(*scene_);
+    scene_->finishBuild();
+    for (Module* m : modules_) m->sceneLoaded(*this, *scene_);
+}
+
+void Engine::frame(float frameSeconds) {
+    inFrame_ = true;
+    if (requestedScene_ && !scene_) startPendingScene();
+
+    time_.deltaTime = std::clamp(frameSeconds, 0.0f, time_.maximumDeltaTime);
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    platform_->pollInput(input_);
+    for (Module* m : modules_) m->beginFrame(*this);
+
+    if (scene_) scene_->runPendingStarts();
+
+    // Fixed steps: as many as fit in the time gathered so far. The small tolerance keeps
+    // frames that add up to a whole step (3 frames of 1/60 s = 0.05 s) from losing it.
+    const double step = time_.fixedDeltaTime;
+    physicsAccumulator_ += time_.deltaTime;
+    while (physicsAccumulator_ + 1e-7 >= step) {
+        physicsAccumulator_ = std::max(0.0, physicsAccumulator_ - step);
+        time_.fixedTime += step;
+        time_.inPhysicsStep = true;
+        if (scene_) {
+            scene_->runPendingStarts();
+            scene_->runPhysicsStep();
+        }
+        for (Module* m : modules_) m->simulate(*this, time_.fixedDeltaTime);
+        time_.inPhysicsStep = false;
+    }
+    time_.interpolation = static_cast<float>(physicsAccumulator_ / step);
+
+    if (scene_) {
+        scene_->runPendingStarts();
+        scene_->runFrame();
+        scene_->runPendingStarts();
+        scene_->runAfterFrame();
+    }
+
+    for (Module* m : modules_) m->render(*this);
+
+    if (scene_) scene_->flushDestroyed();
+    inFrame_ = false;
+    if (requestedScene_) unloadScene();
+}
+
+void Engine::pause(bool paused) {
+    if (scene_) scene_->sendPause(paused);
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/module.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace eng {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The runtime: clocks, random numbers, input, the platform, the modules and the loaded scene.
+// One engine runs at a time (Engine::current); components reach it through that.
+//
+// One call of frame() runs one whole frame, so a desktop loop, the headless runner and a
+// browser's animation callback all drive the same code:
+//   0. a requested scene load: the new scene is built; creation and enable steps run
+//   1. pointer input (Platform::pollInput), then Module::beginFrame (the interface's events)
+//   2. start steps due, then zero or more physics steps of Time::fixedDeltaTime: the
+//      physics-step calls, then Module::simulate (the simulation and its contacts)
+//   3. start steps due, the per-frame steps, start steps due, the after-frame steps
+//   4. drawing (Module::render)
+//   5. end of frame: destructions take effect, then a requested scene load unloads the scene.
+class Engine {
+  public:
+    explicit Engine(Platform& platform, uint64_t seed = 1);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Platform& platform() { return *platform_; }
+
+    // Modules are called in the order they were added; the engine does not own them.
+    void addModule(Module& module);
+    template <class M>
+    M* findModule() const {
+        for (Module* m : modules_)
+            if (auto* found = dynamic_cast<M*>(m)) return found;
+        return nullptr;
+    }
+
+    void registerScene(int buildIndex, SceneBuilder builder);
+    // Replaces the current scene at the end of this frame (at once when none is loaded yet, or
+    // when called between frames); a second request in the same frame wins.
+    void loadScene(int buildIndex);
+    Scene* scene() const { return scene_.get(); }
+    int sceneLoadCount() const { return sceneLoadCount_; }
+
+    void frame(float frameSeconds);
+    // Application paused or resumed: every live component's pause step.
+    void pause(bool paused);
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+  private:
+    void startPendingScene();
+    void unloadScene();
+
+    Platform* platform_;
+    Time time_;
+    Random random_;
+    Input input_;
+    std::vector<Module*> modules_;
+    std::map<int, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<int> requestedScene_;
+    bool inFrame_ = false;
+    double physicsAccumulator_ = 0;
+    int sceneLoadCount_ = 0;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace eng

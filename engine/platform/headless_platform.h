@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/platform.h"
+
+namespace eng {
+
+// The platform without a window, a GPU or an audio device: a scripted primary pointer, a fixed
+// screen size, and services that record what the game asked of them.
+class HeadlessPlatform final : public Platform {
+  public:
+    explicit HeadlessPlatform(std::string dataDir = ".", int width = 720, int height = 1280);
+
+    // The pointer script: the state the next frames see, until changed.
+    void pointerDown(Vec2 pixels);
+    void pointerMove(Vec2 pixels);
+    void pointerUp();
+    void setScreenSize(int width, int height);
+    void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
+
+    void pollInput(Input& input) override;
+    std::string persistentDataPath() override { return dataDir_; }
+    std::string platformName() override { return "Headless"; }
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void share(const std::string& subject, const std::string& text) override {
+        shared.push_back(subject + "\n" + text);
+    }
+    void quit() override { quitRequested = true; }
+
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> shared;
+    bool quitRequested = false;
+
+  private:
+    std::string dataDir_;
+    int width_, height_;
+    bool down_ = false;
+    bool wasDown_ = false;
+    bool tapPending_ = false;  // pressed and released before a frame saw it
+    Vec2 position_{0, 0};
+};
+
+}  // namespace eng
