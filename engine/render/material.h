@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/asset.h"
+#include "engine/core/color.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+// Shared by every renderer that uses it: a change of colour or texture shows everywhere.
+class Material final : public Asset {
+public:
+    enum class Shading { Lit, Unlit, Transparent };
+
+    explicit Material(std::string name = {}, Color color = {1, 1, 1, 1})
+        : Asset(std::move(name)), color(color) {}
+
+    // The main texture slot is "_MainTex"; other names are ignored.
+    void setTexture(std::string_view slot, std::shared_ptr<Texture> texture) {
+        if (slot == "_MainTex") mainTexture = std::move(texture);
+    }
+    std::shared_ptr<Texture> getTexture(std::string_view slot) const {
+        return slot == "_MainTex" ? mainTexture : nullptr;
+    }
+
+    Color color;
+    std::shared_ptr<Texture> mainTexture;
+    Vec2 textureScale{1, 1};  // tiling of the main texture
+    Shading shading = Shading::Lit;
+    float gloss = 0.2f;       // 0 matte .. 1 shiny (specular highlight)
+    Color emission{0, 0, 0, 0};
+};
+
+}  // namespace eng

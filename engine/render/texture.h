@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/asset.h"
+
+namespace eng {
+
+// An RGBA8 image made by our code (no image files are loaded). The renderer uploads it on first
+// use and again whenever `version` changes.
+class Texture final : public Asset {
+public:
+    Texture(std::string name, int width, int height)
+        : Asset(std::move(name)),
+          width(width),
+          height(height),
+          pixels(static_cast<size_t>(width) * height * 4, 255) {}
+
+    uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    void setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+        uint8_t* p = pixel(x, y);
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
+        p[3] = a;
+    }
+    // Call after changing pixels so the renderer uploads them again.
+    void markChanged() { ++version; }
+
+    int width;
+    int height;
+    std::vector<uint8_t> pixels;  // rows top to bottom, 4 bytes a pixel
+    bool repeat = true;           // wrap (tiled ground) or clamp (sprites, glyphs)
+    bool smooth = true;           // linear filtering with mipmaps, or nearest
+    uint64_t version = 1;
+};
+
+}  // namespace eng

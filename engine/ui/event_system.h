@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class GameObject;
+
+// The interface's current selection: the interactable element the pointer pressed last. The
+// game asks it whether a press went to the interface before treating the press as a tap.
+class EventSystem final : public Behaviour<EventSystem> {
+public:
+    static EventSystem* current() { return current_.get(); }
+
+    GameObject* selected() const { return selected_.get(); }
+    void setSelected(GameObject* object) { selected_ = object; }
+
+    void onEnable() override { current_ = this; }
+    void onDisable() override {
+        if (current_.get() == this) current_ = nullptr;
+    }
+    void fields(FieldVisitor& v) override { v.visit("selected", selected_); }
+
+private:
+    static inline Ref<EventSystem> current_;
+    Ref<GameObject> selected_;
+};
+
+}  // namespace eng
