@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "game/profile/nrbf_error.h"
+#include "game/profile/save_record.h"
+
+namespace ruzar {
+
+// Reads a save stream whose root is a `Data` record onto `record`. Members are matched by
+// name: members the stream does not hold, and a null skin list, leave `record`'s values as they
+// are; members the game does not know are skipped. On an NrbfError `record` is unchanged.
+void readSaveRecordInto(std::span<const uint8_t> bytes, Data& record);
+
+// The stream read onto a default `Data`.
+Data readSaveRecord(std::span<const uint8_t> bytes);
+
+// Reads a save file onto `record`; errors name the file, e.g. "data2.dat: byte 57: ...".
+// Throws std::runtime_error when the file cannot be read, nrbf::NrbfError when it does not
+// decode; `record` is then unchanged.
+void readSaveFileInto(const std::filesystem::path& path, Data& record);
+
+}  // namespace ruzar
