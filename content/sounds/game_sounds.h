@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace ruzar {
+
+// The game's sound effects, synthesized by our code on the first call (at start-up) and shared
+// for the rest of the run; the sound holder copies them into its clip statics. Each is short and
+// peaks well below full scale, so several can overlap without clipping.
+struct GameSounds {
+    std::shared_ptr<eng::AudioClip> ac_but;        // soft click: an interface button
+    std::shared_ptr<eng::AudioClip> ac_win;        // happy jingle: a run won
+    std::shared_ptr<eng::AudioClip> ac_nextStage;  // rising arpeggio: a bridge opens
+    std::shared_ptr<eng::AudioClip> ac_coin;       // bright tick: one gem counted
+    std::shared_ptr<eng::AudioClip> ac_unlock;     // small fanfare: something bought
+    std::shared_ptr<eng::AudioClip> ac_perfect;    // sparkling chord: a perfect cup
+    std::shared_ptr<eng::AudioClip> ac_sizeUp;     // upward whoosh: the machine grows
+};
+
+const GameSounds& gameSounds();
+
+}  // namespace ruzar
