@@ -9,7 +9,7 @@ namespace eng {
 // view, sorted by `sortingOrder`; world-space canvases stand in the scene (the cup counters)
 // with one canvas unit = `worldUnitsPerUnit` world units.
 class Canvas final : public Behaviour<Canvas> {
-public:
+  public:
     enum class Mode { ScreenSpace, WorldSpace };
     Mode mode = Mode::ScreenSpace;
     int sortingOrder = 0;
@@ -21,6 +21,7 @@ public:
         v.visit("worldSpace", world);
         v.visit("sortingOrder", sortingOrder);
         v.visit("worldUnitsPerUnit", worldUnitsPerUnit);
+        v.visit("faceCamera", faceCamera);
     }
 };
 
@@ -28,7 +29,7 @@ public:
 // blends log2(width ratio) and log2(height ratio) by matchWidthOrHeight (0 = match the width,
 // 1 = match the height).
 class CanvasScaler final : public Behaviour<CanvasScaler> {
-public:
+  public:
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 1.0f;
 

@@ -7,10 +7,11 @@ namespace eng {
 
 class GameObject;
 
-// The interface's current selection: the interactable element the pointer pressed last. The
-// game asks it whether a press went to the interface before treating the press as a tap.
+// The interface's current selection: the interactable button the pointer is holding down (set
+// by the press, cleared by the release). The game asks it whether a press went to the interface
+// before treating the press as a tap.
 class EventSystem final : public Behaviour<EventSystem> {
-public:
+  public:
     static EventSystem* current() { return current_.get(); }
 
     GameObject* selected() const { return selected_.get(); }
@@ -22,7 +23,7 @@ public:
     }
     void fields(FieldVisitor& v) override { v.visit("selected", selected_); }
 
-private:
+  private:
     static inline Ref<EventSystem> current_;
     Ref<GameObject> selected_;
 };

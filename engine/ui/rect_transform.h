@@ -11,7 +11,7 @@ namespace eng {
 // beyond the anchors' span (the whole size when both anchors coincide). Rotation and scale come
 // from the transform, so interface motions animate the transform as elsewhere.
 class RectTransform final : public Behaviour<RectTransform> {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -37,7 +37,7 @@ public:
         v.visit("sizeDelta", sizeDelta);
     }
 
-private:
+  private:
     Vec2 size_{0, 0};
     bool laidOut_ = false;
 };

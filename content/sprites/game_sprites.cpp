@@ -1,0 +1,43 @@
+#include "content/sprites/game_sprites.h"
+
+#include "content/sprites/sprite_paintings.h"
+#include "content/sprites/sprite_sheet.h"
+
+namespace ruzar {
+
+namespace {
+
+GameSprites paintAll() {
+    SpriteSheet sheet("interface sprites", 1024, 1024);
+    GameSprites s;
+    // Tallest first, so the rows pack tightly.
+    s.lightRays = sheet.add("lightRays", paintLightRays());
+    s.roundButton = sheet.add("roundButton", paintRoundButton());
+    s.finger = sheet.add("finger", paintFinger());
+    s.gem = sheet.add("gem", paintGem());
+    s.star = sheet.add("star", paintStar());
+    s.vibrationOn = sheet.add("vibrationOn", paintVibration(true));
+    s.vibrationOff = sheet.add("vibrationOff", paintVibration(false));
+    s.map = sheet.add("map", paintMap());
+    s.shop = sheet.add("shop", paintShop());
+    s.options = sheet.add("options", paintGear());
+    s.arrowLeft = sheet.add("arrowLeft", paintArrow(false));
+    s.arrowRight = sheet.add("arrowRight", paintArrow(true));
+    s.back = sheet.add("back", paintBack());
+    s.panel = sheet.add("panel", paintPanel(), {48, 48, 48, 48});
+    s.levelCap = sheet.add("levelCap", paintLevelCap());
+    s.levelCell = sheet.add("levelCell", paintLevelCell(), {18, 18, 18, 18});
+    s.levelCellDone = sheet.add("levelCellDone", paintLevelCellDone(), {18, 18, 18, 18});
+    s.markerDot = sheet.add("markerDot", paintMarkerDot());
+    s.sheet = sheet.texture();
+    return s;
+}
+
+}  // namespace
+
+const GameSprites& gameSprites() {
+    static const GameSprites sprites = paintAll();
+    return sprites;
+}
+
+}  // namespace ruzar

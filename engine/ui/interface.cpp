@@ -1,0 +1,44 @@
+#include "engine/ui/interface.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+
+Interface::Interface(FontFiles fonts) : text_(std::move(fonts)) {}
+
+void Interface::layOut(Engine& engine) {
+    std::optional<Quat> cameraRotation;
+    if (const Camera* camera = Camera::main()) cameraRotation = camera->transform().rotation();
+    const Input& input = engine.input();
+    layout_.build(*engine.scene(), Vec2(input.screenWidth, input.screenHeight), cameraRotation);
+}
+
+void Interface::beginFrame(Engine& engine) {
+    if (!engine.scene()) return;
+    layOut(engine);
+    pointer_.update(engine.input().pointer, layout_);
+}
+
+void Interface::render(Engine& engine) {
+    if (!drawing_ || !engine.scene()) {
+        drawList_.clear();
+        return;
+    }
+    // The game steps have moved, scaled and switched elements since the frame began.
+    layOut(engine);
+    builder_.build(layout_, text_, drawList_);
+}
+
+void Interface::sceneUnloading(Engine&, Scene&) {
+    pointer_.reset();
+    layout_.clear();
+    drawList_.clear();
+}
+
+Vec2 Interface::measure(const Text& text) {
+    return text_.measure(text.text, static_cast<float>(text.fontSize), text.bold);
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/module.h"
+#include "engine/render/ui_draw_list.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/text_renderer.h"
+#include "engine/ui/ui_draw_builder.h"
+#include "engine/ui/ui_layout.h"
+
+namespace eng {
+
+class Text;
+
+// The interface module: lays out every canvas and routes the primary pointer at the start of
+// each frame (before the physics and game steps, so the game can ask
+// EventSystem::current()->selected() whether a press went to the interface), and, when
+// drawing is on, lays out again after the game steps and fills the draw list for the renderer.
+// Headless runs leave drawing off: layout and pointer routing still run, no triangles are made.
+//
+// Wiring (app): engine.addModule(interface) with the other modules, interface.setDrawing(true)
+// when there is a window, renderer.setUiDrawList(&interface.drawList()), and the renderer
+// added last, so that it draws this frame's list.
+class Interface final : public Module {
+  public:
+    explicit Interface(FontFiles fonts = {});
+
+    void beginFrame(Engine& engine) override;
+    void render(Engine& engine) override;
+    void sceneUnloading(Engine& engine, Scene& scene) override;
+
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
+    // This frame's triangles; empty while drawing is off.
+    const UiDrawList& drawList() const { return drawList_; }
+
+    // The text's block of lines in canvas units.
+    Vec2 measure(const Text& text);
+
+    const UiLayout& layout() const { return layout_; }
+    const TextRenderer& textRenderer() const { return text_; }
+
+  private:
+    void layOut(Engine& engine);
+
+    bool drawing_ = false;
+    UiLayout layout_;
+    PointerRouter pointer_;
+    TextRenderer text_;
+    UiDrawBuilder builder_;
+    UiDrawList drawList_;
+};
+
+}  // namespace eng

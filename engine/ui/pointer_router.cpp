@@ -1,0 +1,57 @@
+#include "engine/ui/pointer_router.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_layout.h"
+
+namespace eng {
+
+namespace {
+
+Button* buttonOf(GameObject& hit) {
+    for (Transform* t = &hit.transform(); t; t = t->parent())
+        if (Button* b = t->gameObject().getComponent<Button>(); b && b->isLive()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+void PointerRouter::update(const Pointer& pointer, const UiLayout& layout) {
+    if (pointer.pressed) press(layout.hit(pointer.position));
+    if (pointer.released) release(layout.hit(pointer.position));
+}
+
+void PointerRouter::reset() {
+    pressed_.reset();
+    button_.reset();
+}
+
+void PointerRouter::press(GameObject* hit) {
+    reset();
+    EventSystem* events = EventSystem::current();
+    if (!events) return;
+    events->setSelected(nullptr);
+    if (!hit) return;
+    Button* button = buttonOf(*hit);
+    if (button && !button->interactable) return;
+    GameObject& receiver = button ? button->gameObject() : *hit;
+    if (button) events->setSelected(&receiver);
+    pressed_ = &receiver;
+    button_ = button;
+    receiver.sendPointerDown();
+}
+
+void PointerRouter::release(GameObject* hit) {
+    GameObject* receiver = pressed_.get();
+    Button* button = button_.get();
+    reset();
+    if (EventSystem* events = EventSystem::current()) events->setSelected(nullptr);
+    if (!receiver) return;
+    receiver->sendPointerUp();
+    if (button && button->isLive() && button->interactable && hit && buttonOf(*hit) == button)
+        button->click();
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/render/texture.h"
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/image_geometry.h"
+
+namespace eng {
+
+class Text;
+
+// The font files of the interface: DejaVu from Debian's fonts-dejavu-core.
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// Glyph quads of one text in one atlas; texture coordinates in atlas pixels (see GlyphAtlas).
+struct GlyphQuads {
+    const Texture* texture = nullptr;
+    std::vector<UiLocalVertex> vertices;
+};
+
+// Measures texts and lays out their glyphs. Glyphs are rasterised at the smallest of a few fixed
+// pixel sizes that is at least the size they are shown at (so a text whose size animates does
+// not rasterise anew each frame), once per size, outline and character, and scaled to fit.
+class TextRenderer {
+  public:
+    explicit TextRenderer(FontFiles files = {});
+    TextRenderer(const TextRenderer&) = delete;
+    ~TextRenderer();
+
+    // The size of the text's block of lines in canvas units, without rasterising anything.
+    Vec2 measure(std::string_view text, float fontSize, bool bold);
+    // The glyphs of the text laid out in its rectangle (element space) as shown at
+    // `pixelsPerUnit`: the outline glyphs (none without an outline) and the fill glyphs.
+    void layout(const Text& text, Vec2 rectMin, Vec2 rectSize, float pixelsPerUnit,
+                GlyphQuads& outline, GlyphQuads& fill);
+
+    // Glyphs rasterised so far, over all sizes and outlines.
+    long rasterisations() const;
+
+  private:
+    GlyphAtlas& atlas(bool bold, int pixelSize, int outline);
+
+    FontFiles files_;
+    std::map<std::tuple<bool, int, int>, std::unique_ptr<GlyphAtlas>> atlases_;
+};
+
+}  // namespace eng
