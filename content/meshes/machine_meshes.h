@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "content/textures/livery_textures.h"
+#include "engine/render/mesh.h"
+
+namespace ruzar {
+
+// The beach-cleaning machine in its own frame: facing +z, wheels standing on y = 0, about 4
+// wide (x -2..2, which the steering margin of twice the machine's scale assumes) and 5.5 long.
+// The game scales the machine by (s, s * 0.6666, s), so every part is modelled
+// kMachineHeightStretch times taller than it should look.
+inline constexpr float kMachineHeightStretch = 1.5f;
+
+// The body (tub, hood and mudguards): no vertex colours, so its material (the body renderer's,
+// swapped for the star material on a perfect stage) shows whole; uvs take a livery texture.
+std::shared_ptr<eng::Mesh> makeMachineBody();
+
+// Everything that stays the same under every skin: wheels, front intake with its roller, rear
+// brush, seat and canopy posts, lights. Vertex-coloured for an untextured white material.
+std::shared_ptr<eng::Mesh> makeMachineChassis();
+
+// A skin's own parts: the canopy roof in its colours and its extras (beacon, light bar, ice
+// cream, zebra mane, crown...). Vertex-coloured, in the machine's frame.
+std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin);
+
+}  // namespace ruzar

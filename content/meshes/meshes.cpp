@@ -1,0 +1,39 @@
+#include "content/meshes/meshes.h"
+
+namespace ruzar {
+
+namespace {
+
+template <typename Kind, typename Item, size_t N, typename Make>
+void fill(std::array<Item, N>& items, Make make) {
+    for (size_t i = 0; i < N; ++i) items[i] = make(static_cast<Kind>(i));
+}
+
+GameMeshes build() {
+    GameMeshes m;
+    fill<BallShape>(m.balls, makeBallMesh);
+    m.crystal = makeCrystalMesh();
+    m.machineBody = makeMachineBody();
+    m.machineChassis = makeMachineChassis();
+    fill<Skin>(m.skinAddOns, makeSkinAddOn);
+    m.unitBox = makeUnitBox();
+    m.sideWall = makeSideWall();
+    m.waterSurface = makeWaterSurface();
+    m.cupBody = makeCupBody();
+    m.bridge = makeBridge();
+    fill<FloatyKind>(m.floaties, makeFloaty);
+    fill<int>(m.decoSets, makeDecoSet);
+    fill<EndPieceKind>(m.endPieces, makeEndPiece);
+    fill<HouseKind>(m.houses, makeHouse);
+    fill<ForestKind>(m.forests, makeForest);
+    return m;
+}
+
+}  // namespace
+
+const GameMeshes& gameMeshes() {
+    static const GameMeshes meshes = build();
+    return meshes;
+}
+
+}  // namespace ruzar

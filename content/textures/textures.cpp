@@ -1,0 +1,45 @@
+#include "content/textures/textures.h"
+
+#include "content/textures/effect_textures.h"
+#include "content/textures/track_textures.h"
+
+namespace ruzar {
+
+namespace {
+
+GameTextures build() {
+    GameTextures t;
+    t.sand = makeSandTexture();
+    t.water = makeWaterTexture();
+    t.woodPlanks = makeWoodPlankTexture();
+    t.marking = makeMarkingTexture();
+    t.bonusLineGround = makeBonusLineGroundTexture();
+    t.t_normal = makeObjectPalette(PaletteTheme::Normal);
+    t.t_orange = makeObjectPalette(PaletteTheme::Orange);
+    t.t_dark = makeObjectPalette(PaletteTheme::Dark);
+    t.t_pink = makeObjectPalette(PaletteTheme::Pink);
+    t.t_ice = makeObjectPalette(PaletteTheme::Ice);
+    t.t_blue = makeObjectPalette(PaletteTheme::Blue);
+    t.txt_red = makeHouseTextures(HouseColour::Red);
+    t.txt_orange = makeHouseTextures(HouseColour::Orange);
+    t.txt_yellow = makeHouseTextures(HouseColour::Yellow);
+    t.txt_lila = makeHouseTextures(HouseColour::Lila);
+    t.txt_baum1 = makeTreeTextures(TreeMaterial::Needles);
+    t.txt_baum2 = makeTreeTextures(TreeMaterial::Leaves);
+    t.txt_baum3 = makeTreeTextures(TreeMaterial::Wood);
+    t.crystal = makeCrystalTexture();
+    t.blobShadow = makeBlobShadowTexture();
+    t.softDot = makeSoftDotTexture();
+    for (int i = 0; i < kSkinCount; ++i)
+        t.liveries[static_cast<size_t>(i)] = makeLiveryTexture(static_cast<Skin>(i));
+    return t;
+}
+
+}  // namespace
+
+const GameTextures& gameTextures() {
+    static const GameTextures textures = build();
+    return textures;
+}
+
+}  // namespace ruzar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "content/textures/house_textures.h"
+#include "content/textures/livery_textures.h"
+#include "content/textures/object_palette.h"
+#include "content/textures/tree_textures.h"
+#include "engine/render/texture.h"
+
+namespace ruzar {
+
+// Every texture of the game, made once on first use. Scene builders hand them to materials.
+struct GameTextures {
+    // The track (see track_textures.h for how they tile).
+    std::shared_ptr<eng::Texture> sand, water, woodPlanks, marking, bonusLineGround;
+    // Palettes for the scenery material, one per beach environment (object_palette.h).
+    std::shared_ptr<eng::Texture> t_normal, t_orange, t_dark, t_pink, t_ice, t_blue;
+    // House sets: walls, roof, trim for the three house materials.
+    HouseTextureSet txt_red, txt_orange, txt_yellow, txt_lila;
+    // Tree materials: needles, leaves, wood; each indexed by the tree index 0..4.
+    TreeTextureSet txt_baum1, txt_baum2, txt_baum3;
+    std::shared_ptr<eng::Texture> crystal, blobShadow, softDot;
+    std::array<std::shared_ptr<eng::Texture>, kSkinCount> liveries;  // by Skin
+};
+
+const GameTextures& gameTextures();
+
+}  // namespace ruzar

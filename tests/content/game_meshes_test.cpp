@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/meshes/meshes.h"
+#include "engine/render/primitives.h"
+#include "mesh_checks.h"
+
+namespace {
+
+using eng::Vec3;
+
+// Every mesh of the registry, named for the failure message, with the scale its template
+// root gives it (normalised scenery only looks right, and lights right, at that scale).
+struct Entry {
+    std::string name;
+    const eng::Mesh* mesh;
+    Vec3 rootScale{1, 1, 1};
+};
+
+std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
+    std::vector<Entry> out;
+    auto add = [&](const std::shared_ptr<eng::Mesh>& mesh, Vec3 scale = {1, 1, 1}) {
+        out.push_back({mesh->name(), mesh.get(), scale});
+    };
+    for (const auto& b : m.balls) add(b);
+    add(m.crystal);
+    add(m.machineBody);
+    add(m.machineChassis);
+    for (const auto& s : m.skinAddOns) add(s);
+    for (const auto& p : {m.unitBox, m.sideWall, m.waterSurface, m.cupBody, m.bridge}) add(p);
+    for (const auto& p : m.floaties) add(p.mesh);
+    for (const auto& p : m.decoSets) add(p.mesh);
+    for (const auto& p : m.endPieces) add(p.mesh, {1, 1, p.size.z});
+    for (const auto& h : m.houses)
+        for (const auto& part : {h.walls, h.roof, h.trim}) add(part, {h.size.x, 1, 1});
+    for (const auto& f : m.forests)
+        for (const auto& part : {f.needles, f.leaves, f.wood}) add(part, {f.size.x, 1, 1});
+    return out;
+}
+
+eng::Bounds boundsOf(std::initializer_list<const eng::Mesh*> parts) {
+    eng::Bounds b = eng::meshBounds(**parts.begin());
+    for (const eng::Mesh* m : parts) {
+        b.min = glm::min(b.min, eng::meshBounds(*m).min);
+        b.max = glm::max(b.max, eng::meshBounds(*m).max);
+    }
+    return b;
+}
+
+void expectUnitAlong(const eng::Bounds& b, int axis, const std::string& what) {
+    EXPECT_NEAR(b.min[axis], -0.5f, 1e-4f) << what << " axis " << axis;
+    EXPECT_NEAR(b.max[axis], 0.5f, 1e-4f) << what << " axis " << axis;
+}
+
+TEST(GameMeshes, EveryMeshIsWellFormedAndNamedOnce) {
+    const auto& registry = ruzar::gameMeshes();
+    EXPECT_EQ(&registry, &ruzar::gameMeshes()) << "built once";
+    std::set<std::string> names;
+    for (const Entry& e : allMeshes(registry)) {
+        eng::Mesh placed = *e.mesh;
+        eng::transformMesh(placed, glm::scale(eng::Mat4(1.0f), e.rootScale));
+        content_test::expectWellFormed(placed, e.name);
+        EXPECT_TRUE(names.insert(e.name).second) << "two meshes are called " << e.name;
+    }
+}
+
+TEST(GameMeshes, BallsAreCheapUnitSizedAndCentred) {
+    const auto& m = ruzar::gameMeshes();
+    std::vector<const eng::Mesh*> shapes;
+    for (const auto& b : m.balls) shapes.push_back(b.get());
+    shapes.push_back(m.crystal.get());
+    for (const eng::Mesh* ball : shapes) {
+        SCOPED_TRACE(ball->name());
+        EXPECT_LE(ball->triangleCount(), ruzar::kBallTriangleBudget);
+        const eng::Bounds b = eng::meshBounds(*ball);
+        const float largest = std::max({b.size().x, b.size().y, b.size().z});
+        EXPECT_GE(largest, 0.9f - 1e-5f);
+        EXPECT_LE(largest, 1.0f + 1e-5f);
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(b.centre()[axis], 0.0f, 1e-4f);
+    }
+    // The shapes are told apart by eye, so no two may be the same mesh.
+    for (size_t i = 0; i < m.balls.size(); ++i)
+        for (size_t j = i + 1; j < m.balls.size(); ++j)
+            EXPECT_NE(m.balls[i]->positions, m.balls[j]->positions) << i << " and " << j;
+}
+
+TEST(GameMeshes, PiecesTheBuilderScalesSpanOneUnitAlongTheScaledAxes) {
+    const auto& m = ruzar::gameMeshes();
+    for (const eng::Mesh* unit : {m.unitBox.get(), m.sideWall.get()})
+        for (int axis = 0; axis < 3; ++axis)
+            expectUnitAlong(eng::meshBounds(*unit), axis, unit->name());
+    const eng::Bounds water = eng::meshBounds(*m.waterSurface);
+    expectUnitAlong(water, 0, "water");
+    expectUnitAlong(water, 2, "water");
+
+    for (const auto& h : m.houses) {
+        expectUnitAlong(boundsOf({h.walls.get(), h.roof.get(), h.trim.get()}), 0, h.walls->name());
+        EXPECT_GT(h.size.x, 5.0f) << h.walls->name();
+    }
+    for (const auto& f : m.forests) {
+        const eng::Bounds b = boundsOf({f.needles.get(), f.leaves.get(), f.wood.get()});
+        expectUnitAlong(b, 0, f.wood->name());
+        EXPECT_NEAR(b.size().z, ruzar::kForestLength, 1.0f) << f.wood->name();
+    }
+    for (const auto& e : m.endPieces) {
+        expectUnitAlong(eng::meshBounds(*e.mesh), 2, e.mesh->name());
+        // Wide enough for the widest stage (48 at the fifth) to drive onto.
+        EXPECT_GT(e.size.x, 48.0f) << e.mesh->name();
+        EXPECT_GT(e.size.z, 10.0f) << e.mesh->name();
+    }
+}
+
+TEST(GameMeshes, MachinePartsStandOnTheGroundWithinTheSteeringMargin) {
+    // The steering keeps the machine's centre twice its scale from the track's edge, so the
+    // model must stay within x = -2..2; the wheels stand on y = 0.
+    const auto& m = ruzar::gameMeshes();
+    std::vector<const eng::Mesh*> parts = {m.machineBody.get(), m.machineChassis.get()};
+    for (const auto& s : m.skinAddOns) parts.push_back(s.get());
+    for (const eng::Mesh* part : parts) {
+        const eng::Bounds b = eng::meshBounds(*part);
+        EXPECT_GE(b.min.x, -2.0f) << part->name();
+        EXPECT_LE(b.max.x, 2.0f) << part->name();
+        EXPECT_GE(b.min.y, -1e-4f) << part->name();
+    }
+    EXPECT_NEAR(eng::meshBounds(*m.machineChassis).min.y, 0.0f, 1e-4f);
+    // The body takes the star material whole: it must not carry colours of its own.
+    EXPECT_TRUE(m.machineBody->colors.empty());
+}
+
+TEST(GameMeshes, ScatteredSceneryComesOutTheSameEveryTime) {
+    const auto deco = ruzar::makeDecoSet(1);
+    EXPECT_EQ(deco.mesh->positions, ruzar::makeDecoSet(1).mesh->positions);
+    EXPECT_NE(deco.mesh->positions, ruzar::makeDecoSet(2).mesh->positions);
+    const auto forest = ruzar::makeForest(ruzar::ForestKind::Palms);
+    EXPECT_EQ(forest.leaves->positions,
+              ruzar::makeForest(ruzar::ForestKind::Palms).leaves->positions);
+}
+
+TEST(GameMeshes, DecorationLeavesRoomForTheTrackAndTheHouse) {
+    for (const auto& set : ruzar::gameMeshes().decoSets) {
+        const eng::Mesh& m = *set.mesh;
+        for (const Vec3 p : m.positions) {
+            ASSERT_GE(std::abs(p.x), 25.0f - 1e-3f) << m.name() << " reaches onto the widest track";
+            if (p.x < 0) {
+                ASSERT_GE(std::abs(p.z), 14.0f) << m.name() << " stands where the house goes";
+            }
+        }
+    }
+}
+
+}  // namespace
