@@ -26,6 +26,9 @@ public:
     }
 
     Color color;
+    // The colour's alpha says how strongly the colour tints the texture (0: the texture as
+    // painted), and the material stays opaque. For content whose colour may be left unset.
+    bool tintByAlpha = false;
     std::shared_ptr<Texture> mainTexture;
     Vec2 textureScale{1, 1};  // tiling of the main texture
     Shading shading = Shading::Lit;
