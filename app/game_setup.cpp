@@ -1,0 +1,32 @@
+#include "app/game_setup.h"
+
+#include "content/scenes/game_scene.h"
+#include "content/scenes/map_scene.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/ui/interface.h"
+#include "game/run/offline_ads.h"
+
+namespace ruzar {
+
+std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio,
+                                                          eng::Renderer* renderer) {
+    std::vector<std::unique_ptr<eng::Module>> modules;
+    modules.push_back(std::make_unique<eng::PhysicsWorld>());
+    auto interface = std::make_unique<eng::Interface>();
+    if (renderer) {
+        interface->setDrawing(true);
+        renderer->setUiDrawList(&interface->drawList());
+    }
+    modules.push_back(std::move(interface));
+    modules.push_back(std::make_unique<eng::Audio>(audio));
+    modules.push_back(std::make_unique<OfflineAds>());
+    return modules;
+}
+
+void registerGameScenes(eng::Engine& engine) {
+    engine.registerScene(0, buildGameScene);
+    engine.registerScene(1, buildMapScene);
+}
+
+}  // namespace ruzar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/module.h"
+
+namespace eng {
+class Renderer;
+}
+
+namespace ruzar {
+
+// The game's engine modules, in the order they are to run: physics, interface, audio and the
+// advertising controller. With a renderer the interface draws and hands it its triangles;
+// without one (headless) it still lays out and routes the pointer. The engine does not own its
+// modules: the caller adds them (before the renderer) and keeps them while the engine runs.
+std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio,
+                                                          eng::Renderer* renderer = nullptr);
+
+// Registers the game scene (0) and the map scene (1).
+void registerGameScenes(eng::Engine& engine);
+
+}  // namespace ruzar

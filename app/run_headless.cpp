@@ -1,0 +1,54 @@
+#include "app/run_headless.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "app/game_setup.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_dump.h"
+#include "engine/platform/headless_platform.h"
+
+namespace ruzar {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr uint64_t kDefaultSeed = 1;
+constexpr int kReferenceWidth = 720;
+constexpr int kReferenceHeight = 1280;
+}  // namespace
+
+int runHeadless(const Options& options) {
+    const std::string dataDir = options.dataDir.empty() ? "." : options.dataDir;
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        eng::log::error("--data-dir " + dataDir + ": " + error.message());
+        return 2;
+    }
+
+    eng::HeadlessPlatform platform(dataDir, options.width ? options.width : kReferenceWidth,
+                                   options.height ? options.height : kReferenceHeight);
+    // The modules outlive the engine, which unloads its scene last.
+    const auto modules = makeGameModules(eng::AudioOutput::Headless);
+    eng::Engine engine(platform, options.seedGiven ? options.seed : kDefaultSeed);
+    for (const auto& module : modules) engine.addModule(*module);
+    registerGameScenes(engine);
+    engine.loadScene(0);
+
+    const long frames = options.frames.value_or(1);
+    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(kHeadlessFrame);
+
+    if (!options.dumpScene.empty()) {
+        std::ofstream out(options.dumpScene);
+        if (out) dumpSceneJson(*engine.scene(), out);
+        if (!out) {
+            eng::log::error("--dump-scene " + options.dumpScene + ": cannot write the file");
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace ruzar

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/options.h"
+
+namespace ruzar {
+
+// `ruzar --headless`: the real game scene without a window, GPU or sound device, for
+// --frames N frames (default 1) of a fixed 1/60 s, seeded by --seed, saving into --data-dir
+// (default: the working directory); --dump-scene FILE writes the scene tree afterwards.
+// Returns 0, or 2 with a message when the data directory or the dump cannot be written.
+int runHeadless(const Options& options);
+
+}  // namespace ruzar

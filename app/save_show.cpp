@@ -1,0 +1,52 @@
+#include "app/save_show.h"
+
+#include <exception>
+
+#include "engine/core/json_writer.h"
+#include "game/profile/nrbf_reader.h"
+#include "game/profile/nrbf_save_layout.h"
+#include "game/profile/save_file.h"
+
+namespace ruzar {
+
+int runSaveShow(const Options& options, const std::filesystem::path& gameDataDir, std::ostream& out,
+                std::ostream& err) {
+    const std::filesystem::path file =
+        !options.saveFile.empty()
+            ? std::filesystem::path(options.saveFile)
+            : saveFilePath(options.dataDir.empty() ? gameDataDir
+                                                   : std::filesystem::path(options.dataDir));
+    Data record;
+    try {
+        readSaveFileInto(file, record);
+    } catch (const std::exception& e) {
+        err << "ruzar: " << e.what() << "\n";
+        return 2;
+    }
+
+    eng::JsonWriter json(out);
+    json.beginObject();
+    for (const nrbf::SaveMember& member : nrbf::kSaveMembers) {
+        json.key(member.name);
+        std::visit(nrbf::Overloaded{
+                       [&](int32_t Data::*field) { json.value(static_cast<int>(record.*field)); },
+                       [&](bool Data::*field) { json.value(record.*field); },
+                       [&](std::optional<std::vector<int32_t>> Data::*field) {
+                           if (!(record.*field)) {
+                               json.null();
+                               return;
+                           }
+                           json.beginArray();
+                           for (const int32_t skin : *(record.*field))
+                               json.value(static_cast<int>(skin));
+                           json.endArray();
+                       },
+                   },
+                   member.field);
+    }
+    json.endObject();
+    out << "\n";
+    return 0;
+}
+
+}  // namespace ruzar

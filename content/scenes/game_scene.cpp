@@ -1,0 +1,267 @@
+#include "content/scenes/game_scene.h"
+
+#include <memory>
+#include <vector>
+
+#include "content/scenes/scene_common.h"
+#include "content/scenes/ui_builder.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sprites/game_sprites.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/action.h"
+#include "engine/render/material.h"
+#include "game/menus/Scr_PP.h"
+#include "game/menus/scr_Notification.h"
+#include "game/profile/scr_Perm.h"
+#include "game/run/scr_Game.h"
+#include "game/run/scr_Sounds.h"
+
+namespace ruzar {
+
+namespace {
+
+using eng::Vec2;
+using ui::at;
+using ui::fill;
+
+// Saturated pastels on a bright beach.
+const eng::Color kTransparent{1, 1, 1, 0};
+const eng::Color kPanel{1, 0.97f, 0.92f, 0.97f};
+const eng::Color kDim{0.1f, 0.12f, 0.22f, 0.55f};
+const eng::Color kRoundButton{0.3f, 0.72f, 1, 1};
+const eng::Color kContinue{0.36f, 0.85f, 0.45f, 1};
+const eng::Color kRetry{1, 0.56f, 0.3f, 1};
+const eng::Color kMarker{1, 0.3f, 0.36f, 1};
+const eng::Color kReviveFill{1, 0.8f, 0.25f, 1};
+const eng::Color kLink{0.62f, 0.68f, 0.82f, 1};
+const eng::Color kWhite{1, 1, 1, 1};
+const eng::Color kBodyText{0.25f, 0.22f, 0.38f, 1};
+
+const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTopCentre{0.5f, 1};
+const Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
+
+eng::Action clickVibrationAction(scr_Game& game) {
+    eng::Action a;
+    a.target = eng::Ref<eng::Component>(&game);
+    a.invoke = [](eng::Component& c) { static_cast<scr_Game&>(c).ClickVib(false); };
+    a.label = "scr_Game.ClickVib(false)";
+    return a;
+}
+
+void addTitleScreen(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+    // Under every other element, so a press lands on it only when no button is hit.
+    game.img_start = &ui::image(s, "StartTap", canvas, fill(), kTransparent, true);
+
+    game.obj_titel = &ui::textPair(s, "Title", canvas, at(kCentre, {0, 380}, {680, 300}),
+                                   "RUZAR\nAVO RORED", 100)
+                          .plain->gameObject();
+
+    eng::GameObject& tts = ui::element(s, "TapToStart", canvas, at(kCentre, {0, -300}, {640, 200}));
+    ui::textPair(s, "Prompt", tts.transform(), at(kCentre, {0, 40}, {640, 90}), "TAP TO START", 60);
+    ui::image(s, "Finger", tts.transform(), at(kCentre, {0, -60}, {90, 90}), kWhite).sprite =
+        gameSprites().finger;
+    game.obj_tts = &tts;
+
+    // The options button is the vibration toggle; its icon shows the setting.
+    eng::Button& option = ui::roundButton(s, "Options", canvas, at(kTopLeft, {90, -90}, {120, 120}),
+                                          kRoundButton, gameSprites().vibrationOn);
+    option.onClick.push_back(clickVibrationAction(game));
+    game.obj_option = &option.gameObject();
+    game.img_Vib = option.transform().child(0)->gameObject().getComponent<eng::Image>();
+    game.spr_VibOn = gameSprites().vibrationOn;
+    game.spr_VibOff = gameSprites().vibrationOff;
+
+    // The shop panel binds its own opening.
+    eng::Button& shop = ui::roundButton(s, "Shop", canvas, at(kBottomLeft, {100, 140}, {150, 150}),
+                                        kRoundButton, gameSprites().shop);
+    game.obj_shop = &shop.gameObject();
+
+    eng::Button& map = ui::roundButton(s, "Map", canvas, at(kBottomRight, {-100, 140}, {150, 150}),
+                                       kRoundButton, gameSprites().map);
+    map.onClick.push_back(eng::bindAction<&scr_Game::ClickMap>(game, "scr_Game.ClickMap"));
+    game.obj_map = &map.gameObject();
+    eng::Image& mark =
+        ui::image(s, "Marker", map.transform(), at(kTopRight, {-18, -18}, {44, 44}), kMarker);
+    mark.sprite = gameSprites().markerDot;
+    mark.gameObject().setActive(false);
+    game.obj_mark = &mark.gameObject();
+}
+
+void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+    // The cups find the balance texts as child 1 of the panel and that child's child 0.
+    eng::Image& gems = ui::panel(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}), kDim);
+    ui::image(s, "GemIcon", gems.transform(), at({0, 0.5f}, {42, 0}, {64, 64}), kWhite).sprite =
+        gameSprites().gem;
+    const ui::TextPair balance =
+        ui::textPair(s, "Balance", gems.transform(), at(kCentre, {30, 0}, {140, 70}), "0", 48);
+    game.obj_gems = &gems.gameObject();
+    game.txt_myCrystal = balance.plain;
+    game.txt_myCrystalOut = balance.out;
+
+    // Shown while a run is under way; the level bar builds itself inside.
+    eng::GameObject& bar = ui::element(s, "LevelBar", canvas, at(kTopCentre, {0, -90}, {520, 64}));
+    bar.setActive(false);
+    game.obj_gridLevel = &bar;
+
+    const ui::TextPair score =
+        ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -210}, {420, 140}), "0", 112);
+    score.plain->gameObject().setActive(false);
+    game.txt_score = score.plain;
+    game.txt_scoreOut = score.out;
+
+    const auto popup = [&](const char* name, const char* words, float y) {
+        eng::GameObject& o =
+            ui::textPair(s, name, canvas, at(kCentre, {0, y}, {680, 130}), words, 88)
+                .plain->gameObject();
+        o.setActive(false);
+        return &o;
+    };
+    game.obj_perfectText = popup("PerfectText", "PERFECT", 300);
+    game.obj_bonusText = popup("BonusText", "BONUS STAGE", 180);
+    game.obj_sizeText = popup("SizeText", "SIZE UP!", 180);
+}
+
+// A result panel item: hidden until the reveal reaches it.
+eng::GameObject& panelItem(eng::Scene& s, const char* name, eng::Transform& panel, float y,
+                           float height, std::vector<eng::Ref<eng::GameObject>>& items) {
+    eng::GameObject& item = ui::element(s, name, panel, at(kCentre, {0, y}, {560, height}));
+    item.setActive(false);
+    items.push_back(&item);
+    return item;
+}
+
+ui::TextPair panelText(eng::Scene& s, const char* name, eng::Transform& panel, float y,
+                       int fontSize, std::vector<eng::Ref<eng::GameObject>>& items) {
+    eng::GameObject& item = panelItem(s, name, panel, y, fontSize * 1.4f, items);
+    return ui::textPair(s, "Text", item.transform(), fill(), "", fontSize);
+}
+
+void addContinueButton(eng::Scene& s, eng::Transform& panel, scr_Game& game, eng::Color color,
+                       const char* label, std::vector<eng::Ref<eng::GameObject>>& items) {
+    eng::GameObject& item = panelItem(s, "Continue", panel, -300, 140, items);
+    eng::Button& next = ui::button(s, "Button", item.transform(), at(kCentre, {0, 0}, {440, 130}),
+                                   color, label, 56);
+    next.onClick.push_back(eng::bindAction<&scr_Game::GameRestart>(game, "scr_Game.GameRestart"));
+}
+
+// The items of both result panels appear in this order: level, score, best, (reward), continue.
+void addWinPanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+    eng::Image& panel = ui::panel(s, "WinPanel", canvas, at(kCentre, {0, -20}, {640, 800}), kPanel);
+    eng::Transform& p = panel.transform();
+    auto& items = game.obj_winPanel;
+    const ui::TextPair level = panelText(s, "Level", p, 300, 80, items);
+    game.EndLevel = level.plain;
+    game.EndLevelOut = level.out;
+    const ui::TextPair score = panelText(s, "Score", p, 170, 64, items);
+    game.txt_endScore = score.plain;
+    game.txt_endScoreOut = score.out;
+    const ui::TextPair best = panelText(s, "Best", p, 80, 52, items);
+    game.txt_endBest = best.plain;
+    game.txt_endBestOut = best.out;
+    const ui::TextPair reward = panelText(s, "Reward", p, -60, 80, items);
+    game.txt_endCrystal = reward.plain;
+    game.txt_endCrystalOut = reward.out;
+    ui::image(s, "GemIcon", *reward.plain->transform().parent(), at({1, 0.5f}, {-110, 0}, {80, 80}),
+              kWhite)
+        .sprite = gameSprites().gem;
+    addContinueButton(s, p, game, kContinue, "CONTINUE", items);
+    panel.gameObject().setActive(false);
+    game.obj_win = &panel.gameObject();
+}
+
+void addFailPanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+    eng::Image& panel =
+        ui::panel(s, "FailPanel", canvas, at(kCentre, {0, -20}, {640, 800}), kPanel);
+    eng::Transform& p = panel.transform();
+    auto& items = game.obj_losePanel;
+    const ui::TextPair level = panelText(s, "Level", p, 300, 80, items);
+    game.FEndLevel = level.plain;
+    game.FEndLevelOut = level.out;
+    const ui::TextPair score = panelText(s, "Score", p, 170, 64, items);
+    game.txt_FendScore = score.plain;
+    game.txt_FendScoreOut = score.out;
+    const ui::TextPair best = panelText(s, "Best", p, 80, 52, items);
+    game.txt_FendBest = best.plain;
+    game.txt_FendBestOut = best.out;
+    addContinueButton(s, p, game, kRetry, "TRY AGAIN", items);
+    panel.gameObject().setActive(false);
+    game.obj_fail = &panel.gameObject();
+}
+
+void addRevivePanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+    eng::Image& panel =
+        ui::panel(s, "RevivePanel", canvas, at(kCentre, {0, 0}, {560, 620}), kPanel);
+    ui::textPair(s, "Caption", panel.transform(), at(kCentre, {0, 220}, {520, 110}), "REVIVE?", 80);
+    eng::Image& countdown = ui::image(s, "Countdown", panel.transform(),
+                                      at(kCentre, {0, -40}, {300, 300}), kReviveFill);
+    countdown.sprite = gameSprites().roundButton;
+    countdown.type = eng::Image::Type::Radial;
+    countdown.fillAmount = 0;
+    panel.gameObject().setActive(false);
+    game.obj_Revive = &panel.gameObject();
+    game.img_fillRevive = &countdown;
+}
+
+void addConsentPanel(eng::Scene& s, eng::Transform& canvas) {
+    eng::Image& dim = ui::image(s, "Consent", canvas, fill(), kDim, true);
+    Scr_PP& consent = dim.gameObject().addComponent<Scr_PP>();
+    eng::Image& box = ui::panel(s, "Box", dim.transform(), at(kCentre, {0, 0}, {620, 640}), kPanel);
+    ui::textPair(s, "Heading", box.transform(), at(kCentre, {0, 220}, {560, 100}), "PRIVACY", 72);
+    eng::Text& body = ui::text(s, "Body", box.transform(), at(kCentre, {0, 60}, {560, 200}),
+                               "We keep your progress on this device.\nTap ACCEPT to play.", 34);
+    body.color = kBodyText;
+    body.outlineWidth = 0;
+    eng::Button& accept = ui::button(s, "Accept", box.transform(),
+                                     at(kCentre, {0, -110}, {400, 120}), kContinue, "ACCEPT", 56);
+    accept.onClick.push_back(eng::bindAction<&Scr_PP::Accept>(consent, "Scr_PP.Accept"));
+    eng::Button& policy =
+        ui::button(s, "PrivacyPolicy", box.transform(), at(kCentre, {0, -240}, {400, 80}), kLink,
+                   "PRIVACY POLICY", 34);
+    policy.onClick.push_back(
+        eng::bindAction<&Scr_PP::PrivacyPolicy>(consent, "Scr_PP.PrivacyPolicy"));
+}
+
+void addSoundHolder(eng::Scene& s) {
+    eng::GameObject& holder = s.create("Sounds");
+    holder.addComponent<eng::AudioSource>();
+    auto& sounds = holder.addComponent<scr_Sounds>();
+    const GameSounds& clips = gameSounds();
+    sounds.ac_but_ = clips.ac_but;
+    sounds.ac_win_ = clips.ac_win;
+    sounds.ac_nextStage_ = clips.ac_nextStage;
+    sounds.ac_coin_ = clips.ac_coin;
+    sounds.ac_unlock_ = clips.ac_unlock;
+    sounds.ac_perfect_ = clips.ac_perfect;
+    sounds.ac_sizeUp_ = clips.ac_sizeUp;
+}
+
+}  // namespace
+
+void buildGameScene(eng::Scene& s) {
+    addMainCamera(s, {0, 22, -32}, {24, 0, 0});
+    addEventSystem(s);
+
+    scr_Perm& perm = s.create("Perm").addComponent<scr_Perm>();
+    perm.revive = false;
+    addSoundHolder(s);
+    s.create("Notification").addComponent<scr_Notification>();
+
+    scr_Game& game = s.create("Game").addComponent<scr_Game>();
+    game.perm_ = &perm;
+    game.mat_water = std::make_shared<eng::Material>("Water");
+    game.mat_ground = std::make_shared<eng::Material>("Ground");
+    game.mat_bridge = std::make_shared<eng::Material>("Bridge");
+    game.mat_markierung = std::make_shared<eng::Material>("Markierung");
+
+    eng::Transform& canvas = addCanvas(s, "Canvas", 0);
+    addTitleScreen(s, canvas, game);
+    addHud(s, canvas, game);
+    addWinPanel(s, canvas, game);
+    addFailPanel(s, canvas, game);
+    addRevivePanel(s, canvas, game);
+    addConsentPanel(s, canvas);
+
+    addFadeOverlay(s);
+}
+
+}  // namespace ruzar

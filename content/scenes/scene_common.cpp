@@ -1,0 +1,45 @@
+#include "content/scenes/scene_common.h"
+
+#include "content/scenes/ui_builder.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "game/menus/Scr_Fade.h"
+
+namespace ruzar {
+
+namespace {
+constexpr int kFadeSortingOrder = 100;            // over every other canvas
+const eng::Color kFadeColor{1, 0.96f, 0.88f, 1};  // warm sand white
+}  // namespace
+
+void addMainCamera(eng::Scene& scene, eng::Vec3 position, eng::Vec3 eulerDegrees) {
+    eng::GameObject& camera = scene.create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition(position);
+    camera.transform().setEulerAngles(eulerDegrees);
+    camera.addComponent<eng::Camera>().isMain = true;
+}
+
+void addEventSystem(eng::Scene& scene) {
+    scene.create("EventSystem").addComponent<eng::EventSystem>();
+}
+
+eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder) {
+    eng::GameObject& canvas = scene.create(std::move(name));
+    canvas.addComponent<eng::RectTransform>();
+    canvas.addComponent<eng::Canvas>().sortingOrder = sortingOrder;
+    auto& scaler = canvas.addComponent<eng::CanvasScaler>();
+    scaler.referenceResolution = {720, 1280};
+    return canvas.transform();
+}
+
+void addFadeOverlay(eng::Scene& scene) {
+    eng::Transform& canvas = addCanvas(scene, "FadeCanvas", kFadeSortingOrder);
+    // Opaque and a touch target until the scene has faded in.
+    eng::Image& overlay = ui::image(scene, "Fade", canvas, ui::fill(), kFadeColor, true);
+    overlay.gameObject().addComponent<Scr_Fade>();
+}
+
+}  // namespace ruzar

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/scene.h"
+
+namespace ruzar {
+
+// What every scene has: the main camera, the interface's event system, the fade overlay.
+void addMainCamera(eng::Scene& scene, eng::Vec3 position, eng::Vec3 eulerDegrees);
+void addEventSystem(eng::Scene& scene);
+void addFadeOverlay(eng::Scene& scene);
+
+// A screen-space canvas scaled from the 720 x 1280 portrait reference.
+eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder);
+
+}  // namespace ruzar

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ruzar::ui {
+
+// Where an element sits in its parent's rectangle, in canvas units (y up): its centre is
+// `offset` away from the anchor point, and its size is `size` beyond the anchors' span.
+struct Place {
+    eng::Vec2 anchorMin{0.5f, 0.5f};
+    eng::Vec2 anchorMax{0.5f, 0.5f};
+    eng::Vec2 offset{0, 0};
+    eng::Vec2 size{100, 100};
+};
+
+// `size` units large, centred `offset` away from the point `anchor` of the parent.
+inline Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
+    return {anchor, anchor, offset, size};
+}
+// The whole parent.
+inline Place fill() {
+    return {{0, 0}, {1, 1}, {0, 0}, {0, 0}};
+}
+
+eng::GameObject& element(eng::Scene& scene, std::string name, eng::Transform& parent,
+                         const Place& place);
+
+eng::Image& image(eng::Scene& scene, std::string name, eng::Transform& parent, const Place& place,
+                  eng::Color color, bool touchTarget = false);
+
+// A white text with a dark outline.
+eng::Text& text(eng::Scene& scene, std::string name, eng::Transform& parent, const Place& place,
+                std::string value, int fontSize);
+
+// A styled text as the game's code sees it: the plain widget, and its "Out" copy as its first
+// child; the code always gives both the same string. The plain one is drawn as the dark relief
+// under the white, outlined face.
+struct TextPair {
+    eng::Text* plain;
+    eng::Text* out;
+};
+TextPair textPair(eng::Scene& scene, std::string name, eng::Transform& parent, const Place& place,
+                  const std::string& value, int fontSize);
+
+// A rounded panel of a fixed size, tinted by `color`.
+eng::Image& panel(eng::Scene& scene, std::string name, eng::Transform& parent, const Place& place,
+                  eng::Color color, bool touchTarget = false);
+
+// A wide button: a rounded panel as the touch target, with a styled label. The caller binds
+// its actions.
+eng::Button& button(eng::Scene& scene, std::string name, eng::Transform& parent, const Place& place,
+                    eng::Color color, const std::string& label, int fontSize);
+
+// A round button with an icon on it; the icon's image is the button's first child.
+eng::Button& roundButton(eng::Scene& scene, std::string name, eng::Transform& parent,
+                         const Place& place, eng::Color color, std::shared_ptr<eng::Sprite> icon);
+
+}  // namespace ruzar::ui

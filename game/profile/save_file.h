@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace ruzar {
+
+// The save file's place in a persistent-data directory.
+inline std::filesystem::path saveFilePath(const std::filesystem::path& dataDir) {
+    return dataDir / "data2.dat";
+}
+
+// Replaces `path` with `bytes` so that a crash or power loss at any moment leaves either the old
+// file or the new one, never a torn mix: the bytes go to a temporary file beside it, which is
+// flushed to the disk and then renamed over `path`. Throws std::runtime_error saying what failed;
+// the old file is then as it was.
+void writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Moves a file that cannot be read out of the way, to the same name with ".bad" appended
+// (replacing an older one), so that the next save keeps a copy of the player's bytes. Returns
+// the new path; throws std::runtime_error when the move fails.
+std::filesystem::path setAsideUnreadable(const std::filesystem::path& path);
+
+}  // namespace ruzar

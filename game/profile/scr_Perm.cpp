@@ -1,0 +1,138 @@
+#include "game/profile/scr_Perm.h"
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/menus/scr_Map.h"
+#include "game/menus/scr_Shop.h"
+#include "game/profile/nrbf_reader.h"
+#include "game/profile/nrbf_writer.h"
+#include "game/profile/save_file.h"
+#include "game/profile/save_record_check.h"
+#include "game/run/frame_rate.h"
+#include "game/run/scr_Game.h"
+
+namespace ruzar {
+
+namespace {
+
+std::filesystem::path profilePath() {
+    return saveFilePath(eng::Engine::current().platform().persistentDataPath());
+}
+
+// The record of what the profile's owners hold now, in the record's member order.
+Data currentRecord() {
+    Data record;
+    record.i_level = scr_Perm::i_level;
+    record.i_best = scr_Game::i_best;
+    record.i_money = scr_Perm::i_gems;
+    record.index = scr_Map::index;
+    record.max = scr_Map::max;
+    record.i_selectedSkin = scr_Shop::i_selectedSkin;
+    record.bl_setVibrate = scr_Perm::bl_setVibrate;
+    record.skins = scr_Shop::skins;
+    record.pushnotstart = scr_Perm::pushnotstart;
+    record.accept = scr_Perm::accept;
+    return record;
+}
+
+void applyRecord(const Data& record) {
+    scr_Perm::i_level = record.i_level;
+    scr_Game::i_best = record.i_best;
+    scr_Perm::i_gems = record.i_money;
+    scr_Map::index = record.index;
+    scr_Map::max = record.max;
+    scr_Shop::i_selectedSkin = record.i_selectedSkin;
+    scr_Perm::bl_setVibrate = record.bl_setVibrate;
+    if (record.skins) scr_Shop::skins = *record.skins;
+    scr_Perm::pushnotstart = record.pushnotstart;
+    scr_Perm::accept = record.accept;
+}
+
+// Moves a save file that cannot be used out of the way, so that the next save keeps a copy of
+// the player's bytes. Returns false when it has to stay where it is.
+bool setAside(const std::filesystem::path& path, const std::string& problem) {
+    const std::string unreadable = "the save file cannot be used (" + problem + ")";
+    try {
+        const std::filesystem::path aside = setAsideUnreadable(path);
+        eng::log::error(unreadable + "; it is kept as " + aside.string() +
+                        " and the game goes on from the values it has");
+        return true;
+    } catch (const std::exception& stuck) {
+        eng::log::error(unreadable + " nor moved aside (" + stuck.what() +
+                        "); the game goes on from the values it has and saves nothing over it");
+        return false;
+    }
+}
+
+}  // namespace
+
+void scr_Perm::onCreate() {
+    requestGameFrameRate();
+    Load();
+    SetLevel();
+    SetEnvironment();
+    SetVibration();
+}
+
+void scr_Perm::Load() {
+    const std::filesystem::path path = profilePath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        if (error)
+            eng::log::warn("cannot look for the save file " + path.string() + ": " +
+                           error.message());
+        bl_keepUnreadableFile = false;
+        return;  // first launch: the values in memory stand
+    }
+    // Members an older file lacks keep the values they have.
+    Data record = currentRecord();
+    try {
+        readSaveFileInto(path, record);
+        checkSaveRecord(record);
+    } catch (const std::exception& unreadable) {
+        bl_keepUnreadableFile = !setAside(path, unreadable.what());
+        return;
+    }
+    bl_keepUnreadableFile = false;
+    applyRecord(record);
+}
+
+void scr_Perm::Save() {
+    const std::filesystem::path path = profilePath();
+    if (bl_keepUnreadableFile) {
+        eng::log::warn("profile not saved: " + path.string() + " is kept as it is");
+        return;
+    }
+    try {
+        writeFileAtomically(path, writeSaveRecord(currentRecord()));
+    } catch (const std::exception& e) {
+        eng::log::error(std::string("profile not saved, the previous save stays: ") + e.what());
+    }
+}
+
+void scr_Perm::SetLevel() {
+    if (i_level <= 1)
+        i_stages = 2;
+    else if (i_level <= 3)
+        i_stages = 3;
+    else if (i_level <= 6)
+        i_stages = 4;
+    else
+        i_stages = 5;
+}
+
+void scr_Perm::SetVibration() {
+    const std::string platform = eng::Engine::current().platform().platformName();
+    if (platform == "iPhone") {
+        bl_iphone = true;
+    } else if (platform == "Android") {
+        bl_vibrate = true;
+        bl_iphone = false;
+    }
+}
+
+}  // namespace ruzar

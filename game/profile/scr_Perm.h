@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+
+namespace ruzar {
+
+// The player's profile: its statics hold what the save file keeps (with the owners elsewhere:
+// the best score, the map and the shop), the difficulty and enemy budget of the runs, and the
+// colours of the current beach. Every load of the game scene creates one, which reads the file
+// back over the statics before any start step of the scene.
+class scr_Perm final : public eng::Behaviour<scr_Perm> {
+  public:
+    // Saved.
+    static inline int i_level = 0;  // levels won; the level played is shown as i_level + 1
+    static inline int i_gems = 0;
+    static inline bool bl_setVibrate = true;  // the player's vibration setting
+    static inline bool pushnotstart = false;
+    static inline bool accept = false;  // privacy consent given
+
+    static inline int i_stages = 0;  // stages of the current level
+    static inline bool bl_vibrate = true;
+    static inline bool bl_iphone = false;
+
+    // A save file that could be neither read nor moved aside is the player's only copy: saves
+    // wait until a load finds the file readable or gone.
+    static inline bool bl_keepUnreadableFile = false;
+
+    // Difficulty and enemy budget: kept while the application runs, never saved.
+    static inline int difficulty = 0;
+    static inline int i_enemies = 0;
+    static inline std::vector<std::string> type;  // enemy kinds eligible on the stage being built
+    static inline int i_levelabstand = 0;
+
+    // The beach.
+    static inline int environment = 0;
+    static inline eng::Color c_water{0, 0, 0, 0};
+    static inline eng::Color c_ground{0, 0, 0, 0};
+    static inline eng::Color c_bridge{0, 0, 0, 0};
+    static inline eng::Color c_markierung{0, 0, 0, 0};
+
+    // While set, a lost run shows no interstitial.
+    bool revive = false;
+
+    void onCreate() override;
+
+    // Reads "data2.dat" over the saved statics, if there is one. A file that cannot be used is
+    // kept aside as "data2.dat.bad" and the values in memory stand.
+    void Load();
+    // Writes every saved value; the previous file stays whole if the write fails.
+    static void Save();
+
+    // After each run: up for a win, down for a loss, unbounded.
+    static void SetDifficulty(bool win);
+    // As a run is set up: brings the counter back into 0..10.
+    static void GetDifficulty();
+    // For each stage built: the enemies it activates and the kinds eligible on the level.
+    static void CalculateEnemies();
+    // The ball mesh of the level.
+    static int CheckMesh();
+
+    // Advertising and analytics hooks: this build reports nothing.
+    void BannerShow() {}
+    void InfoInterstitial() {}
+    void InfoNoNetworkInterstitial() {}
+    void InfoBanner() {}
+    void InfoRewardRevive() {}
+    void InfoRewardGems() {}
+    void InfoStart() {}
+    void InfoWin() {}
+    void InfoFail() {}
+
+    void fields(eng::FieldVisitor& v) override { v.visit("revive", revive); }
+
+  private:
+    void SetLevel();
+    void SetVibration();
+    void SetEnvironment();
+};
+
+}  // namespace ruzar

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ruzar {
+
+class scr_Cup;
+class scr_Perm;
+
+// The run controller, the spine of the game scene: sets the scene up, starts a run on the first
+// tap, ends it as won or lost with its result panel, and reloads the scene for the next run (or
+// goes to the map). The state other components share during a run lives in its statics; they
+// outlive the scene, and the start step resets those a run starts from.
+class scr_Game final : public eng::Behaviour<scr_Game> {
+  public:
+    // The run.
+    static inline int stageNow = 0;                        // stage being played = bridges opened
+    static inline std::vector<eng::Ref<scr_Cup>> scr_cup;  // one cup per stage, in stage order
+    static inline int i_score = 0;  // grows over consecutive won levels, 0 after a loss
+    static inline int i_best = 0;
+    static inline bool bl_start = false;    // a run is under way
+    static inline bool won = false;         // outcome, passed to End
+    static inline bool bl_waitEnd = false;  // the run is over and End is due
+    static inline eng::Ref<scr_Perm> perm;
+
+    // Reward and feedback.
+    static inline int i_getCrystal = 0;   // gem reward of this level
+    static inline int i_animCrystal = 0;  // gem value shown during the count-up
+    static inline bool bl_crystalAnim = false;
+    static inline bool scoreBounceAnim = false;
+    static inline bool bl_animPanelPopup = false;
+    static inline bool bl_animWin = false;  // the reveal shows the win items, else the lose items
+    static inline const std::string s_perfect = "PERFECT";
+    static inline const std::array<std::string, 5> s_textother{"COOL", "GREAT", "GOOD JOB", "NICE",
+                                                               "GOOD"};
+
+    // Widgets for the static operations and other components, copied at the start step.
+    static inline eng::Ref<eng::Text> txt_endScoreOutS, txt_endScoreS, txt_endBestOutS,
+        txt_endBestS;
+    static inline eng::Ref<eng::Text> txt_FendScoreOutS, txt_FendScoreS, txt_FendBestOutS,
+        txt_FendBestS;
+    static inline eng::Ref<eng::Text> txt_myCrystalS, txt_myCrystalOutS;
+    static inline eng::Ref<eng::GameObject> obj_gridLevelS, obj_scoreS, obj_winS, obj_failS,
+        obj_gemsS;
+    static inline eng::Ref<eng::GameObject> obj_perfectTextS, obj_bonusTextS, obj_sizeTextS;
+
+    // Title screen.
+    eng::Ref<eng::GameObject> obj_titel, obj_tts, obj_shop, obj_option, obj_map;
+    eng::Ref<eng::GameObject> obj_NoAD;  // optional
+    eng::Ref<eng::Image> img_start;      // full screen, takes the start tap
+    eng::Ref<eng::Image> img_Vib;
+    std::shared_ptr<eng::Sprite> spr_VibOn, spr_VibOff;
+    eng::Ref<eng::GameObject> obj_mark;  // on the map button: the next map object is affordable
+
+    // HUD.
+    eng::Ref<eng::Text> txt_score, txt_scoreOut;
+    eng::Ref<eng::GameObject> obj_gridLevel;
+    eng::Ref<eng::GameObject> obj_gems;
+    eng::Ref<eng::Text> txt_myCrystal, txt_myCrystalOut;
+    eng::Ref<eng::GameObject> obj_perfectText, obj_bonusText, obj_sizeText;
+
+    // Result panels; the item lists appear one by one, in order.
+    eng::Ref<eng::GameObject> obj_win, obj_fail;
+    std::vector<eng::Ref<eng::GameObject>> obj_winPanel, obj_losePanel;
+    eng::Ref<eng::Text> txt_endScore, txt_endScoreOut, txt_endBest, txt_endBestOut;
+    eng::Ref<eng::Text> txt_FendScore, txt_FendScoreOut, txt_FendBest, txt_FendBestOut;
+    eng::Ref<eng::Text> EndLevel, EndLevelOut, FEndLevel, FEndLevelOut;
+    eng::Ref<eng::Text> txt_endCrystal, txt_endCrystalOut;
+
+    // Revive panel.
+    eng::Ref<eng::GameObject> obj_Revive;
+    eng::Ref<eng::Image> img_fillRevive;
+
+    eng::Ref<scr_Perm> perm_;
+
+    // Shared track materials, coloured for the beach.
+    std::shared_ptr<eng::Material> mat_water, mat_ground, mat_bridge, mat_markierung;
+
+    void onStart() override;
+    void onFrame() override;
+
+    void GameStart();
+    static void End(bool win);
+    void GameRestart();
+    void ClickMap();
+    void Weiter() {}
+    void GetGems();
+
+    // Feedback.
+    static void ChangeCoins();
+    void ClickVib(bool start);
+    void MapMark();
+    void Crystal();
+    void TextBounce();
+    static void ChangePerfectText(bool perfect);
+
+    // Level construction.
+    void Build();
+
+    void fields(eng::FieldVisitor& v) override;
+
+  private:
+    void Restart();
+    void fillTime();
+    void SetText();
+    void AnimActivateEnd();
+    void SetEnvironment();
+
+    float fl_waitEndTime = 0;    // seconds waited before a won run ends
+    float fl_crystalSpeed = 0;   // count-up step timer
+    float t = 0;                 // revive countdown
+    float delta = 0;             // panel reveal timer
+    int index = 0;               // next panel item
+    bool scoreBounceTo = false;  // the score text is on its way back down
+    bool bl_gems = false;
+};
+
+}  // namespace ruzar

@@ -1,0 +1,195 @@
+// The profile on disk: loaded at every game-scene load, written by Save, and kept safe when the
+// file cannot be read or written.
+#include <gmock/gmock.h>
+
+#include "game_fixture.h"
+#include "profile/nrbf_stream_builder.h"
+
+namespace ruzar::test {
+namespace {
+
+const std::filesystem::path kFixtures = RUZAR_SHARED_DIR "/fixtures/nrbf";
+
+using ProfileSave = GameTest;
+
+TEST_F(ProfileSave, FirstLaunchStartsFromTheInitialValuesAndWritesTheFile) {
+    startGame();
+    EXPECT_EQ(scr_Perm::i_stages, 2);
+    EXPECT_EQ(scr_Perm::i_gems, 0);
+    EXPECT_TRUE(scr_Perm::bl_setVibrate);
+    // The consent panel records consent at once, and the scene start saves.
+    const Data saved = readSave();
+    EXPECT_TRUE(saved.accept);
+    EXPECT_EQ(saved.i_level, 0);
+    EXPECT_TRUE(saved.bl_setVibrate);
+    EXPECT_EQ(saved.skins, std::vector<int32_t>{});
+}
+
+TEST_F(ProfileSave, SaveThenLoadGivesBackAllTenValues) {
+    const Data stored{31,   406, 2210, 4, true, 3, false, std::vector<int32_t>{0, 5, 2, 4},
+                      true, true};
+    scr_Perm::i_level = stored.i_level;
+    scr_Game::i_best = stored.i_best;
+    scr_Perm::i_gems = stored.i_money;
+    scr_Map::index = stored.index;
+    scr_Map::max = stored.max;
+    scr_Shop::i_selectedSkin = stored.i_selectedSkin;
+    scr_Perm::bl_setVibrate = stored.bl_setVibrate;
+    scr_Shop::skins = *stored.skins;
+    scr_Perm::pushnotstart = stored.pushnotstart;
+    scr_Perm::accept = stored.accept;
+    scr_Perm::Save();
+    EXPECT_EQ(readSave(), stored);
+
+    resetLaunchState();
+    startGame();
+    EXPECT_EQ(scr_Perm::i_level, 31);
+    EXPECT_EQ(scr_Game::i_best, 406);
+    EXPECT_EQ(scr_Perm::i_gems, 2210);
+    EXPECT_EQ(scr_Map::index, 4);
+    EXPECT_TRUE(scr_Map::max);
+    EXPECT_EQ(scr_Shop::i_selectedSkin, 3);
+    EXPECT_FALSE(scr_Perm::bl_setVibrate);
+    EXPECT_EQ(scr_Shop::skins, std::vector<int32_t>({0, 5, 2, 4}));
+    EXPECT_TRUE(scr_Perm::pushnotstart);
+    EXPECT_TRUE(scr_Perm::accept);
+    EXPECT_EQ(scr_Perm::i_stages, 5);
+}
+
+TEST_F(ProfileSave, LoadsAFileOfTheIndependentSerializer) {
+    std::filesystem::copy_file(kFixtures / "capacity.dat", savePath());
+    startGame();
+    EXPECT_EQ(scr_Perm::i_level, 7);
+    EXPECT_EQ(scr_Game::i_best, 88);
+    EXPECT_EQ(scr_Perm::i_gems, 760);
+    EXPECT_EQ(scr_Shop::i_selectedSkin, 4);
+    // Only the first _size entries of the 16-entry array are skins.
+    EXPECT_EQ(scr_Shop::skins, std::vector<int32_t>({0, 4, 1, 3}));
+    EXPECT_EQ(scr_Perm::i_stages, 5);
+}
+
+TEST_F(ProfileSave, AFileWithoutTheListKeepsTheSkinsInMemory) {
+    scr_Shop::skins = {0, 3};
+    std::filesystem::copy_file(kFixtures / "noskins.dat", savePath());
+    startGame();
+    EXPECT_EQ(scr_Perm::i_gems, 25);
+    EXPECT_EQ(scr_Shop::skins, std::vector<int32_t>({0, 3}));
+}
+
+// An older game's Data had fewer members: what the file lacks keeps the value in memory.
+TEST_F(ProfileSave, MembersMissingFromAnOlderFileKeepTheirValues) {
+    StreamBuilder stream;
+    stream.header(1).library(2, "Game").classInfo(nrbf::RecordType::ClassWithMembersAndTypes, 1,
+                                                  "Data", {"i_level", "i_money"});
+    stream.type(nrbf::BinaryType::Primitive).type(nrbf::BinaryType::Primitive);
+    stream.type(nrbf::PrimitiveType::Int32).type(nrbf::PrimitiveType::Int32).int32(2);
+    stream.int32(3).int32(90).end();
+    writeBytes(savePath(), stream.bytes());
+    scr_Game::i_best = 17;
+    scr_Perm::bl_setVibrate = false;
+    scr_Shop::skins = {0, 1};
+
+    startGame();
+    EXPECT_EQ(scr_Perm::i_level, 3);
+    EXPECT_EQ(scr_Perm::i_gems, 90);
+    EXPECT_EQ(scr_Game::i_best, 17);
+    EXPECT_FALSE(scr_Perm::bl_setVibrate);
+    EXPECT_EQ(scr_Shop::skins, std::vector<int32_t>({0, 1}));
+}
+
+// A best score raised by a lost run reaches the file only when GameRestart saves; a scene load
+// before that restores the stored one.
+TEST_F(ProfileSave, ASceneLoadRestoresTheStoredValuesOverUnsavedOnes) {
+    writeSave({2, 10, 40, 0, false, 0, true, std::vector<int32_t>{0}, false, true});
+    startGame();
+    scr_Game::i_best = 99;
+    scr_Perm::i_gems = 1;
+    engine->loadScene(0);
+    frames(1);
+    EXPECT_EQ(scr_Game::i_best, 10);
+    EXPECT_EQ(scr_Perm::i_gems, 40);
+}
+
+TEST_F(ProfileSave, AFailedWriteLeavesThePreviousFile) {
+    writeSave({5, 50, 500, 1, false, 0, true, std::vector<int32_t>{0}, false, true});
+    const std::vector<uint8_t> before = readBytes(savePath());
+    // The temporary file cannot be created where a directory stands in its way.
+    std::filesystem::path temporary = savePath();
+    temporary += ".tmp";
+    std::filesystem::create_directory(temporary);
+
+    scr_Perm::i_level = 6;
+    scr_Perm::i_gems = 1;
+    scr_Perm::Save();
+    EXPECT_EQ(readBytes(savePath()), before);
+    EXPECT_TRUE(std::filesystem::is_directory(temporary));
+
+    std::filesystem::remove(temporary);
+    scr_Perm::Save();
+    EXPECT_EQ(readSave().i_level, 6);
+    EXPECT_FALSE(std::filesystem::exists(temporary));  // renamed over the save, none left
+}
+
+// A file that exists but cannot be used: the player's bytes are kept as data2.dat.bad (an older
+// .bad makes way), the game goes on from the values in memory, and the creation step still
+// reaches the stage count, the beach and the platform flags.
+TEST_F(ProfileSave, AnUnreadableFileIsKeptAsideAndTheGameGoesOn) {
+    StreamBuilder wrongRoot;
+    wrongRoot.header(1).library(2, "Game").classInfo(nrbf::RecordType::ClassWithMembersAndTypes, 1,
+                                                     "Settings", {"i_level"});
+    wrongRoot.type(nrbf::BinaryType::Primitive).type(nrbf::PrimitiveType::Int32).int32(2);
+    wrongRoot.int32(3).end();
+    std::vector<uint8_t> truncated =
+        writeSaveRecord({9, 1, 2, 0, false, 0, true, std::vector<int32_t>{0}, false, true});
+    truncated.resize(truncated.size() / 2);
+    const std::vector<uint8_t> negativeLevel =
+        writeSaveRecord({-3, 1, 2, 0, false, 0, true, std::vector<int32_t>{0}, false, true});
+    const std::vector<uint8_t> hugeGems = writeSaveRecord(
+        {3, 1, 2'000'000'000, 0, false, 0, true, std::vector<int32_t>{0}, false, true});
+    const std::vector<uint8_t> noise{'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+
+    for (const auto& bad : {noise, truncated, wrongRoot.bytes(), negativeLevel, hugeGems}) {
+        resetLaunchState();
+        platform.name = "iPhone";
+        std::filesystem::path aside = savePath();
+        aside += ".bad";
+        writeBytes(aside, {'o', 'l', 'd'});
+        writeBytes(savePath(), bad);
+        scr_Perm::i_level = 4;
+        scr_Perm::i_gems = 123;
+
+        startGame();
+        EXPECT_EQ(readBytes(aside), bad);
+        EXPECT_EQ(scr_Perm::i_level, 4);
+        EXPECT_EQ(scr_Perm::i_gems, 123);
+        EXPECT_EQ(scr_Perm::i_stages, 4);
+        EXPECT_EQ(scr_Perm::c_water, eng::hsvToRgb(225.0f / 360, 1, 1));
+        EXPECT_TRUE(scr_Perm::bl_iphone);
+        // The scene start saved the values in memory as a fresh, readable file.
+        EXPECT_EQ(readSave().i_money, 123);
+    }
+}
+
+// When the unreadable file cannot even be moved aside, it is the only copy: nothing is saved
+// over it.
+TEST_F(ProfileSave, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+    const std::vector<uint8_t> bad{1, 2, 3, 4, 5};
+    writeBytes(savePath(), bad);
+    std::filesystem::path aside = savePath();
+    aside += ".bad";
+    std::filesystem::create_directories(aside / "in-the-way");
+
+    startGame();
+    scr_Perm::Save();
+    EXPECT_EQ(readBytes(savePath()), bad);
+    EXPECT_EQ(scr_Perm::i_stages, 2);
+
+    // Once the file is gone, saving resumes.
+    std::filesystem::remove(savePath());
+    engine->loadScene(0);
+    frames(1);
+    EXPECT_TRUE(readSave().accept);
+}
+
+}  // namespace
+}  // namespace ruzar::test
