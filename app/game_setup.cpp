@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "content/scenes/game_scene.h"
+#include "content/physics_layers.h"
 #include "content/scenes/map_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/gl/renderer.h"
@@ -12,7 +13,9 @@ namespace ruzar {
 std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio,
                                                           eng::Renderer* renderer) {
     std::vector<std::unique_ptr<eng::Module>> modules;
-    modules.push_back(std::make_unique<eng::PhysicsWorld>());
+    auto physics = std::make_unique<eng::PhysicsWorld>();
+    applyPhysicsLayers(physics->layers());
+    modules.push_back(std::move(physics));
     auto interface = std::make_unique<eng::Interface>();
     if (renderer) {
         interface->setDrawing(true);

@@ -1,43 +1,15 @@
-// ruzar: the game's executable. Parses the command line, sets up the platform and the engine,
-// registers the scenes, then drives one frame per loop turn until told to stop.
+// ruzar: the game's executable. Parses the command line, then runs one of its modes: the window
+// (or offscreen screenshot), the headless run, or `save show`. Each mode sets up the platform,
+// the engine and the game's modules and scenes, then drives one frame per loop turn.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
+#include "app/game_setup.h"
 #include "app/options.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/scene_dump.h"
-#include "engine/platform/headless_platform.h"
-
-namespace {
-
-constexpr float kHeadlessFrame = 1.0f / 60.0f;  // headless runs use a fixed frame time
-
-int runHeadless(const ruzar::Options& options) {
-    eng::HeadlessPlatform platform(options.dataDir.empty() ? "." : options.dataDir,
-                                   options.width ? options.width : 720,
-                                   options.height ? options.height : 1280);
-    eng::Engine engine(platform, options.seedGiven ? options.seed : 1);
-    engine.registerScene(0, [](eng::Scene&) {});
-    engine.registerScene(1, [](eng::Scene&) {});
-    engine.loadScene(0);
-
-    const long frames = options.frames.value_or(1);
-    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(kHeadlessFrame);
-
-    if (!options.dumpScene.empty()) {
-        std::ofstream out(options.dumpScene);
-        if (!out) {
-            eng::log::error("cannot write " + options.dumpScene);
-            return 1;
-        }
-        dumpSceneJson(*engine.scene(), out);
-    }
-    return 0;
-}
-
-}  // namespace
+#include "app/run_headless.h"
+#include "app/run_window.h"
+#include "app/save_show.h"
+#include "engine/platform/sdl_platform.h"
 
 int main(int argc, char** argv) {
     ruzar::OptionsError error;
@@ -50,5 +22,10 @@ int main(int argc, char** argv) {
         std::cout << ruzar::usageText();
         return 0;
     }
-    return runHeadless(*options);
+    if (options->saveShow) return ruzar::runSaveShow(*options, eng::SdlPlatform::preferencePath());
+    if (options->headless) return ruzar::runHeadless(*options);
+    return ruzar::runWindow(*options, [](eng::Engine& engine, eng::Renderer& renderer) {
+        ruzar::registerGameScenes(engine);
+        return ruzar::makeGameModules(eng::AudioOutput::Device, &renderer);
+    });
 }

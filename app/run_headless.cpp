@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
+#include "app/bot.h"
 #include "app/game_setup.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,6 +19,18 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr uint64_t kDefaultSeed = 1;
 constexpr int kReferenceWidth = 720;
 constexpr int kReferenceHeight = 1280;
+constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per run, at most
+
+class HeadlessPointer final : public PointerSink {
+public:
+    explicit HeadlessPointer(eng::HeadlessPlatform& platform) : platform_(platform) {}
+    void pointerDown(eng::Vec2 p) override { platform_.pointerDown(p); }
+    void pointerMove(eng::Vec2 p) override { platform_.pointerMove(p); }
+    void pointerUp() override { platform_.pointerUp(); }
+
+private:
+    eng::HeadlessPlatform& platform_;
+};
 }  // namespace
 
 int runHeadless(const Options& options) {
@@ -37,8 +51,25 @@ int runHeadless(const Options& options) {
     registerGameScenes(engine);
     engine.loadScene(0);
 
-    const long frames = options.frames.value_or(1);
-    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(kHeadlessFrame);
+    if (options.bot) {
+        // The bot plays through the scripted pointer, one JSON line per run.
+        HeadlessPointer pointer(platform);
+        Bot bot(engine, pointer, options.levels);
+        bot.onRun = [](const RunReport& run) { std::cout << run.toJson() << std::endl; };
+        const long limit = options.frames.value_or(kBotFrameLimitPerRun * options.levels);
+        for (long i = 0; i < limit && !bot.finished() && !engine.quitRequested(); ++i) {
+            bot.beforeFrame();
+            engine.frame(kHeadlessFrame);
+        }
+        if (!bot.finished() && !options.frames) {
+            eng::log::error("the bot did not finish its runs within " + std::to_string(limit) +
+                            " frames");
+            return 1;
+        }
+    } else {
+        const long frames = options.frames.value_or(1);
+        for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(kHeadlessFrame);
+    }
 
     if (!options.dumpScene.empty()) {
         std::ofstream out(options.dumpScene);

@@ -7,6 +7,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
+#include "engine/render/asset_version.h"
 
 namespace eng {
 
@@ -14,7 +15,7 @@ namespace eng {
 // one mesh can carry several painted parts. The renderer uploads it on first use and again
 // whenever `version` changes.
 class Mesh final : public Asset {
-public:
+  public:
     explicit Mesh(std::string name = {}) : Asset(std::move(name)) {}
 
     std::vector<Vec3> positions;
@@ -22,9 +23,9 @@ public:
     std::vector<Vec2> uvs;
     std::vector<Color> colors;  // empty: white
     std::vector<uint32_t> indices;
-    uint64_t version = 1;
+    uint64_t version = nextAssetVersion();
 
-    void markChanged() { ++version; }
+    void markChanged() { version = nextAssetVersion(); }
     size_t triangleCount() const { return indices.size() / 3; }
 };
 

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/render/asset_version.h"
 
 namespace eng {
 
 // An RGBA8 image made by our code (no image files are loaded). The renderer uploads it on first
-// use and again whenever `version` changes.
+// use and again whenever `version` changes. Texture coordinate (0, 0) is the first pixel of the
+// first row, (1, 1) the last pixel of the last row.
 class Texture final : public Asset {
-public:
+  public:
     Texture(std::string name, int width, int height)
         : Asset(std::move(name)),
           width(width),
@@ -27,14 +29,14 @@ public:
         p[3] = a;
     }
     // Call after changing pixels so the renderer uploads them again.
-    void markChanged() { ++version; }
+    void markChanged() { version = nextAssetVersion(); }
 
     int width;
     int height;
     std::vector<uint8_t> pixels;  // rows top to bottom, 4 bytes a pixel
     bool repeat = true;           // wrap (tiled ground) or clamp (sprites, glyphs)
     bool smooth = true;           // linear filtering with mipmaps, or nearest
-    uint64_t version = 1;
+    uint64_t version = nextAssetVersion();
 };
 
 }  // namespace eng

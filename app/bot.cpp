@@ -1,0 +1,213 @@
+#include "app/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/json_writer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "game/menus/Scr_Fade.h"
+#include "game/play/scr_Cup.h"
+#include "game/play/scr_Player.h"
+#include "game/profile/scr_Perm.h"
+#include "game/run/scr_Game.h"
+
+namespace ruzar {
+
+namespace {
+constexpr float kReferenceWidth = 720.0f;
+constexpr float kLookAhead = 70.0f;     // world units of track the bot plans over
+constexpr float kCorridor = 4.0f;       // half-width of the lane the machine sweeps
+constexpr float kTargetSlew = 1.2f;     // world units the target may move per frame
+constexpr int kSettleFrames = 20;       // frames to wait after a scene loads
+
+void collectBalls(eng::Transform& t, std::vector<eng::Ref<eng::GameObject>>& out) {
+    if (t.gameObject().compareTag("Ball")) out.emplace_back(&t.gameObject());
+    for (eng::Transform* c : t.children()) collectBalls(*c, out);
+}
+}  // namespace
+
+std::string RunReport::toJson() const {
+    std::ostringstream out;
+    eng::JsonWriter json(out);
+    json.beginObject();
+    json.key("level").value(level);
+    json.key("stages").value(stages);
+    json.key("cups").beginArray();
+    for (const Cup& c : cups) {
+        json.beginObject();
+        json.key("counted").value(c.counted);
+        json.key("needed").value(c.needed);
+        json.key("max").value(c.max);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("won").value(won);
+    json.key("perfect").value(perfect);
+    json.key("gems").value(gems);
+    json.key("best").value(best);
+    json.key("sim_s").value(std::round(simSeconds * 100) / 100);
+    json.key("wall_ms").value(std::round(wallMs));
+    json.endObject();
+    return out.str();
+}
+
+Bot::Bot(eng::Engine& engine, PointerSink& pointer, int runs)
+    : engine_(engine), pointer_(pointer), runs_(runs) {}
+
+void Bot::startScene() {
+    sceneLoads_ = engine_.sceneLoadCount();
+    phase_ = Phase::WaitTitle;
+    waitFrames_ = 0;
+    balls_.clear();
+    levelPlayed_ = scr_Perm::i_level + 1;
+    startFrame_ = engine_.time().frameCount;
+    startWall_ = std::chrono::steady_clock::now();
+}
+
+void Bot::beforeFrame() {
+    if (finished()) return;
+    if (engine_.sceneLoadCount() != sceneLoads_) {
+        // A new scene: let go and wait for it to settle and fade in.
+        pointer_.pointerUp();
+        startScene();
+        return;
+    }
+    if (engine_.scene() == nullptr || engine_.scene()->buildIndex() != 0) return;
+
+    switch (phase_) {
+        case Phase::WaitTitle: {
+            if (++waitFrames_ < kSettleFrames || Scr_Fade::bl_aktiv || !scr_Player::tr) return;
+            const eng::Input& in = engine_.input();
+            press_ = {in.screenWidth * 0.5f, in.screenHeight * 0.62f};
+            machineXAtPress_ = scr_Player::tr->position().x;
+            target_ = machineXAtPress_;
+            pointer_.pointerDown(press_);
+            balls_.clear();
+            for (eng::Transform* root : engine_.scene()->roots()) collectBalls(*root, balls_);
+            phase_ = Phase::Driving;
+            return;
+        }
+        case Phase::Driving:
+            if (!scr_Game::bl_start) return;  // the press has not started the run (yet)
+            if (scr_Game::bl_animPanelPopup || (scr_Game::obj_winS && scr_Game::obj_winS->activeSelf()) ||
+                (scr_Game::obj_failS && scr_Game::obj_failS->activeSelf())) {
+                report();
+                pointer_.pointerUp();
+                phase_ = Phase::WaitPanel;
+                waitFrames_ = 0;
+                return;
+            }
+            steer();
+            return;
+        case Phase::WaitPanel: {
+            eng::Vec2 button;
+            // The continue button appears as the panel builds itself; give it a moment.
+            if (++waitFrames_ > 30 && !scr_Game::bl_animPanelPopup && findContinueButton(button)) {
+                if (finished()) return;
+                pointer_.pointerDown(button);
+                press_ = button;
+                phase_ = Phase::ReleaseContinue;
+            }
+            return;
+        }
+        case Phase::PressContinue:
+        case Phase::ReleaseContinue:
+            pointer_.pointerUp();
+            phase_ = Phase::WaitPanel;  // until the scene reloads
+            waitFrames_ = 0;
+            return;
+    }
+}
+
+float Bot::chooseTarget(float machineZ, float machineX, float range) {
+    // The lane with the most loose balls ahead, nearer balls counting more; ties keep to the
+    // machine's current line so it does not wander.
+    const float stageEnd =
+        scr_Game::scr_cup.empty()
+            ? machineZ + kLookAhead
+            : scr_Game::scr_cup[static_cast<size_t>(std::min<int>(
+                                   scr_Game::stageNow, static_cast<int>(scr_Game::scr_cup.size()) - 1))]
+                  ->transform()
+                  .position()
+                  .z;
+    float bestX = machineX;
+    float bestScore = 0;
+    for (float x = -range; x <= range; x += 0.5f) {
+        float score = 0;
+        for (const auto& ref : balls_) {
+            const eng::GameObject* ball = ref.get();
+            if (!ball || !ball->activeInHierarchy() || ball->layer() == 9) continue;
+            const eng::Vec3 p = ball->transform().position();
+            const float dz = p.z - machineZ;
+            if (dz < -1.0f || dz > kLookAhead || p.z > stageEnd || p.y < -1.0f) continue;
+            if (std::fabs(p.x - x) < kCorridor) score += 1.0f / (1.0f + dz * 0.05f);
+        }
+        score -= std::fabs(x - machineX) * 0.002f;
+        if (score > bestScore) {
+            bestScore = score;
+            bestX = x;
+        }
+    }
+    return bestX;
+}
+
+void Bot::steer() {
+    const eng::Vec3 machine = scr_Player::tr->position();
+    const float range = std::max(0.0f, scr_Player::rand);
+    if (scr_Player::bl_move) {
+        const float wanted = chooseTarget(machine.z, machine.x, range);
+        target_ += std::clamp(wanted - target_, -kTargetSlew, kTargetSlew);
+    }
+    // The controller maps a drag to a target relative to where the machine stood at the press.
+    const eng::Input& in = engine_.input();
+    const float pixelsPerUnit = 8.0f * in.screenWidth / kReferenceWidth;
+    const float x = press_.x + (target_ - machineXAtPress_) * pixelsPerUnit;
+    pointer_.pointerMove({std::clamp(x, 0.0f, static_cast<float>(in.screenWidth - 1)), press_.y});
+}
+
+void Bot::report() {
+    RunReport r;
+    r.level = levelPlayed_;
+    r.stages = scr_Perm::i_stages;
+    for (const auto& cupRef : scr_Game::scr_cup) {
+        const scr_Cup* cup = cupRef.get();
+        if (!cup) continue;
+        r.cups.push_back({cup->i_ballCount, cup->i_ballNeed, cup->i_ballMax});
+        if (cup->fl_delta >= 1.0f && cup->i_ballCount >= cup->i_ballMax) ++r.perfect;
+    }
+    r.won = scr_Game::obj_winS && scr_Game::obj_winS->activeSelf();
+    r.gems = scr_Perm::i_gems;
+    r.best = scr_Game::i_best;
+    r.simSeconds = static_cast<double>(engine_.time().frameCount - startFrame_) *
+                   engine_.time().deltaTime;
+    r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                         startWall_)
+                   .count();
+    ++reported_;
+    if (onRun) onRun(r);
+}
+
+bool Bot::findContinueButton(eng::Vec2& pixels) const {
+    // The result panel's continue button, where the interface laid it out this frame.
+    const auto* ui = engine_.findModule<eng::Interface>();
+    if (!ui) return false;
+    for (const eng::UiElement& e : ui->layout().elements()) {
+        const auto* button = e.object->getComponent<eng::Button>();
+        if (!button || !button->interactable || !button->isLive()) continue;
+        const bool continues = std::any_of(button->onClick.begin(), button->onClick.end(),
+                                           [](const eng::Action& a) {
+                                               return a.label == "scr_Game.GameRestart";
+                                           });
+        if (!continues) continue;
+        const eng::Vec2 centre = e.rectMin + e.rectSize * 0.5f;
+        const eng::Vec4 p = e.toOutput * eng::Vec4(centre, 0, 1);
+        pixels = {p.x, p.y};
+        const eng::GameObject* hit = ui->layout().hit(pixels);
+        return hit && hit->transform().isChildOf(e.object->transform());
+    }
+    return false;
+}
+
+}  // namespace ruzar

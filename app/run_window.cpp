@@ -1,0 +1,72 @@
+#include "app/run_window.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/core/engine.h"
+#include "engine/platform/sdl_frame_loop.h"
+#include "engine/platform/sdl_platform.h"
+#include "engine/render/gl/renderer.h"
+
+namespace ruzar {
+
+namespace {
+
+constexpr int kWindowWidth = 450, kWindowHeight = 800;           // a phone held upright
+constexpr int kScreenshotWidth = 720, kScreenshotHeight = 1280;  // the reference screen
+constexpr float kScreenshotFrame = 1.0f / 60.0f;
+
+}  // namespace
+
+int runWindow(const Options& options, const SceneSetupFn& setup) {
+    const bool screenshot = !options.screenshot.empty();
+    eng::SdlWindowConfig config;
+    config.width = options.width ? options.width : screenshot ? kScreenshotWidth : kWindowWidth;
+    config.height = options.height ? options.height
+                    : screenshot   ? kScreenshotHeight
+                                   : kWindowHeight;
+    config.offscreen = screenshot;
+    config.dataDir = options.dataDir;
+
+    std::string error;
+    const auto platform = eng::SdlPlatform::create(config, error);
+    if (!platform) {
+        std::fprintf(stderr, "ruzar: %s\n", error.c_str());
+        return 1;
+    }
+    try {
+        // The engine goes first on the way out: unloading its scene still calls the modules.
+        std::vector<std::unique_ptr<eng::Module>> modules;
+        eng::Renderer renderer([&platform] { platform->swapWindow(); });
+        eng::Engine engine(*platform, options.seedGiven ? options.seed : 1);
+        modules = setup(engine, renderer);
+        for (const auto& module : modules) engine.addModule(*module);
+        engine.addModule(renderer);
+        engine.loadScene(0);
+
+        eng::FrameLoopConfig loopConfig;
+        if (screenshot) {
+            loopConfig.paced = false;
+            loopConfig.fixedFrameTime = kScreenshotFrame;
+        }
+        eng::SdlFrameLoop loop(*platform, engine, loopConfig);
+        const long frames = options.frames.value_or(screenshot ? 1 : 0);  // 0: until quit
+        bool running = true;
+        while (running && (frames == 0 || loop.framesRun() < frames)) {
+            if (screenshot && loop.framesRun() == frames - 1)
+                renderer.requestScreenshot(options.screenshot);
+            running = loop.runFrame();
+        }
+        if (screenshot && !renderer.screenshotWritten().value_or(false)) {
+            std::fprintf(stderr, "ruzar: cannot write the screenshot %s\n",
+                         options.screenshot.c_str());
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ruzar: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace ruzar

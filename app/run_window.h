@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/options.h"
+
+namespace eng {
+class Engine;
+class Module;
+class Renderer;
+}  // namespace eng
+
+namespace ruzar {
+
+// Registers the scenes and creates the game's modules (physics, interface, audio), in the order
+// they are to run; runWindow adds them to the engine, then the renderer last, and keeps them for
+// as long as the window is open. The renderer is passed so that the interface can hand it its
+// draw list. Scene 0 is loaded afterwards.
+using SceneSetupFn =
+    std::function<std::vector<std::unique_ptr<eng::Module>>(eng::Engine&, eng::Renderer&)>;
+
+// Runs the game in a window until it quits or `--frames` are done. With `--screenshot` it renders
+// offscreen instead (no window system needed) with fixed 1/60 s frames and writes the last frame
+// as PNG. Returns the process exit code; failures are reported on standard error.
+int runWindow(const Options& options, const SceneSetupFn& setup);
+
+}  // namespace ruzar

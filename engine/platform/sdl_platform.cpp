@@ -1,0 +1,173 @@
+#include "engine/platform/sdl_platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::string SdlPlatform::preferencePath() {
+    char* path = SDL_GetPrefPath("Ruzar", "RuzarAvoRored");
+    if (!path) {
+        log::warn(std::string("no preference path (") + SDL_GetError() + "), using .");
+        return ".";
+    }
+    std::string dir = path;
+    SDL_free(path);
+    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+    return dir;
+}
+
+namespace {
+
+// A given directory is made if it is missing, as the preference path would be.
+std::string givenDirectory(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) log::warn("cannot create the data directory " + dir + ": " + error.message());
+    return dir;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlWindowConfig& config,
+                                                 std::string& error) {
+    // The driver is read at initialisation; an explicit SDL_VIDEODRIVER in the environment wins.
+    if (config.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Touch and mouse are merged by SdlPointer; SDL's own copies would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, config.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, config.samples);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         config.width, config.height, flags);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // Frames are paced by the loop; vertical sync follows Time::vSyncCount from then on.
+    SDL_GL_SetSwapInterval(0);
+    std::string dataDir =
+        config.dataDir.empty() ? preferencePath() : givenDirectory(config.dataDir);
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, context, std::move(dataDir)));
+}
+
+SdlPlatform::SdlPlatform(SDL_Window* window, SDL_GLContext context, std::string dataDir)
+    : window_(window), context_(context), dataDir_(std::move(dataDir)) {}
+
+SdlPlatform::~SdlPlatform() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 SdlPlatform::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+Vec2 SdlPlatform::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void SdlPlatform::pumpEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event, engine);
+}
+
+void SdlPlatform::handleEvent(const SDL_Event& event, Engine& engine) {
+    const bool wasPaused = paused();
+    switch (event.type) {
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            background_ = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    quitRequested_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            pointer_.handleEvent(event, windowSize(), drawableSize());
+            break;
+    }
+    if (paused() != wasPaused) engine.pause(paused());
+}
+
+void SdlPlatform::pollInput(Input& input) {
+    pointer_.poll(input.pointer);
+    const Vec2 size = drawableSize();
+    input.screenWidth = static_cast<int>(size.x);
+    input.screenHeight = static_cast<int>(size.y);
+}
+
+std::string SdlPlatform::platformName() {
+    const std::string name = SDL_GetPlatform();
+    return name == "iOS" ? "iPhone" : name;
+}
+
+void SdlPlatform::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log::warn("cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlPlatform::share(const std::string& subject, const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        log::warn(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+        return;
+    }
+    log::info("shared \"" + subject + "\": copied to the clipboard");
+    toast_.show("Copied to the clipboard");
+}
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/maths.h"
+#include "engine/render/live_list.h"
+
+namespace eng {
+
+// A perspective view from the object's position along its forward axis. Live cameras draw in
+// order of `depth`; the main camera (Camera::main) is the first live camera tagged "MainCamera"
+// or flagged `isMain`. The aspect ratio follows the screen.
+class Camera final : public Behaviour<Camera> {
+  public:
+    enum class Clear {
+        Sky,         // a sky gradient from the fog colour at the horizon up to the sky colour
+        SolidColor,  // `backgroundColor`
+        DepthOnly,   // draws over the cameras before it (a shop display camera)
+    };
+
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    Clear clear = Clear::Sky;
+    Color backgroundColor{0.55f, 0.8f, 0.95f, 1};
+    float depth = 0;             // drawing order among live cameras, lowest first
+    uint32_t cullingMask = ~0u;  // bit n set: objects on physics layer n are drawn
+    bool isMain = false;
+
+    static Camera* main();
+
+    // Width over height of the screen (Engine::current().input()).
+    float aspect() const;
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+    // World point to screen pixels (origin top left, y down) and its distance along the view;
+    // z <= 0 means behind the camera.
+    Vec3 worldToScreenPoint(Vec3 world) const;
+
+    void onEnable() override { LiveList<Camera>::add(this); }
+    void onDisable() override { LiveList<Camera>::remove(this); }
+
+    void fields(FieldVisitor& v) override {
+        v.visit("fieldOfView", fieldOfView);
+        v.visit("nearClip", nearClip);
+        v.visit("farClip", farClip);
+        v.visit("backgroundColor", backgroundColor);
+        v.visit("depth", depth);
+        v.visit("isMain", isMain);
+    }
+};
+
+}  // namespace eng

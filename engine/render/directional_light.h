@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/render/live_list.h"
+
+namespace eng {
+
+// Sunlight shining along the object's forward axis. The first live light lights the scene; the
+// ambient part comes from RenderSettings.
+class DirectionalLight final : public Behaviour<DirectionalLight> {
+  public:
+    Color color{1.0f, 0.96f, 0.88f, 1};  // warm afternoon sun
+    float intensity = 1.0f;
+
+    void onEnable() override { LiveList<DirectionalLight>::add(this); }
+    void onDisable() override { LiveList<DirectionalLight>::remove(this); }
+
+    void fields(FieldVisitor& v) override {
+        v.visit("color", color);
+        v.visit("intensity", intensity);
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#include "engine/render/gl/gpu_texture_cache.h"
+
+namespace eng {
+
+GpuTextureCache::GpuTextureCache() {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuTextureCache::~GpuTextureCache() {
+    for (auto& [texture, entry] : textures_) glDeleteTextures(1, &entry.id);
+    glDeleteTextures(1, &white_);
+}
+
+GLuint GpuTextureCache::get(const Texture* texture, long frame) {
+    if (!texture || texture->width <= 0 || texture->height <= 0 ||
+        texture->pixels.size() < static_cast<size_t>(texture->width) * texture->height * 4)
+        return white_;
+    Entry& entry = textures_[texture];
+    if (entry.version != texture->version) upload(*texture, entry);
+    entry.lastUsedFrame = frame;
+    return entry.id;
+}
+
+void GpuTextureCache::evictUnused(long frame, long maxIdleFrames) {
+    std::erase_if(textures_, [&](auto& item) {
+        if (frame - item.second.lastUsedFrame <= maxIdleFrames) return false;
+        glDeleteTextures(1, &item.second.id);
+        return true;
+    });
+}
+
+void GpuTextureCache::upload(const Texture& texture, Entry& entry) {
+    if (!entry.id) glGenTextures(1, &entry.id);
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.pixels.data());
+    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (texture.smooth) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // Bilinear within the nearest mip level: half the fetches of trilinear, which a software
+        // rasteriser feels on every ground pixel, and no visible banding on tiled sand.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    entry.version = texture.version;
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+
+// Uploads textures on first use and again when their version changes; forgets those not drawn
+// for a while. A missing texture is plain white, so untextured materials show their colour.
+class GpuTextureCache {
+  public:
+    GpuTextureCache();
+    GpuTextureCache(const GpuTextureCache&) = delete;
+    ~GpuTextureCache();
+
+    GLuint get(const Texture* texture, long frame);
+    void evictUnused(long frame, long maxIdleFrames);
+
+  private:
+    struct Entry {
+        GLuint id = 0;
+        uint64_t version = 0;
+        long lastUsedFrame = 0;
+    };
+    static void upload(const Texture& texture, Entry& entry);
+
+    GLuint white_ = 0;
+    std::unordered_map<const Texture*, Entry> textures_;
+};
+
+}  // namespace eng

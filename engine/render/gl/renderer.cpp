@@ -1,0 +1,358 @@
+#include "engine/render/gl/renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/gl/screenshot.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/render_settings.h"
+
+namespace eng {
+
+namespace {
+
+static_assert(sizeof(MeshInstance) == 132, "instance layout must match the vertex attributes");
+static_assert(sizeof(UiVertex) == 36, "interface vertex layout must match the attributes");
+
+constexpr long kEvictEvery = 120;     // frames between cache clean-ups
+constexpr long kMaxIdleFrames = 300;  // GPU copies of assets not drawn for this long go
+
+void* offset(size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
+
+// Attribute `location` reads `components` floats at `at` bytes into each element of `stride`,
+// from the buffer bound now; `perCopy` advances once per instance.
+void floatAttribute(GLuint location, GLint components, size_t stride, size_t at, bool perCopy) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          offset(at));
+    glVertexAttribDivisor(location, perCopy ? 1 : 0);
+}
+
+}  // namespace
+
+Renderer::Renderer(std::function<void()> present) : present_(std::move(present)) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    deviceName_ = name ? name : "unknown";
+
+    for (int lit = 0; lit < 2; ++lit)
+        for (int textured = 0; textured < 2; ++textured)
+            meshPrograms_[lit][textured] = std::make_unique<ShaderProgram>(
+                shaders::kMeshVertex, shaders::kMeshFragment,
+                std::string(lit ? "#define LIT\n" : "") + (textured ? "#define TEXTURED\n" : ""));
+    sky_ = std::make_unique<ShaderProgram>(shaders::kSkyVertex, shaders::kSkyFragment);
+    shadow_ = std::make_unique<ShaderProgram>(shaders::kShadowVertex, shaders::kShadowFragment);
+    particle_ =
+        std::make_unique<ShaderProgram>(shaders::kParticleVertex, shaders::kParticleFragment);
+    ribbon_ = std::make_unique<ShaderProgram>(shaders::kRibbonVertex, shaders::kRibbonFragment);
+    line_ = std::make_unique<ShaderProgram>(shaders::kLineVertex, shaders::kLineFragment);
+    uiProgram_ = std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment);
+
+    GLuint buffers[3];
+    glGenBuffers(3, buffers);
+    instanceBuffer_ = buffers[0];
+    quadBuffer_ = buffers[1];
+    streamBuffer_ = buffers[2];
+    GLuint arrays[5];
+    glGenVertexArrays(5, arrays);
+    emptyArray_ = arrays[0];
+    quadArray_ = arrays[1];
+    ribbonArray_ = arrays[2];
+    lineArray_ = arrays[3];
+    uiArray_ = arrays[4];
+
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+
+    glBindVertexArray(ribbonArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    floatAttribute(0, 3, sizeof(RibbonVertex), offsetof(RibbonVertex, position), false);
+    floatAttribute(1, 4, sizeof(RibbonVertex), offsetof(RibbonVertex, color), false);
+    floatAttribute(2, 2, sizeof(RibbonVertex), offsetof(RibbonVertex, uv), false);
+
+    glBindVertexArray(lineArray_);
+    floatAttribute(0, 3, 7 * sizeof(float), 0, false);
+    floatAttribute(1, 4, 7 * sizeof(float), 3 * sizeof(float), false);
+
+    glBindVertexArray(uiArray_);
+    floatAttribute(0, 3, sizeof(UiVertex), offsetof(UiVertex, position), false);
+    floatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv), false);
+    floatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color), false);
+    glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+    const GLuint buffers[] = {instanceBuffer_, quadBuffer_, streamBuffer_};
+    glDeleteBuffers(3, buffers);
+    const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_, lineArray_, uiArray_};
+    glDeleteVertexArrays(5, arrays);
+}
+
+template <class T>
+void Renderer::uploadStream(GLuint buffer, const std::vector<T>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
+                 GL_STREAM_DRAW);
+}
+
+void Renderer::render(Engine& engine) {
+    ++frame_;
+    width_ = engine.input().screenWidth;
+    height_ = engine.input().screenHeight;
+    glViewport(0, 0, width_, height_);
+
+    // Cameras draw in order of depth; equal depths keep the order they became live in.
+    std::vector<Camera*> cameras = LiveList<Camera>::all();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const Camera* main = Camera::main();
+    if (cameras.empty()) {
+        const Color& c = renderSettings().fogColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) drawCamera(*camera, camera == main);
+    drawUi(false);
+
+    if (!screenshotPath_.empty()) {
+        screenshotWritten_ = writeScreenshotPng(screenshotPath_, width_, height_);
+        screenshotPath_.clear();
+    }
+    debugLines().clear();
+    if (frame_ % kEvictEvery == 0) {
+        meshes_.evictUnused(frame_, kMaxIdleFrames);
+        textures_.evictUnused(frame_, kMaxIdleFrames);
+    }
+    if (present_) present_();
+}
+
+void Renderer::setSceneUniforms(ShaderProgram& program) {
+    const RenderSettings& s = renderSettings();
+    const ViewSetup& view = builder_.view();
+    program.use();
+    program.set("uViewProjection", view.viewProjection);
+    program.set("uCameraPosition", view.position);
+    program.set("uCameraForward", view.forward);
+    program.set("uFogColor", s.fogColor);
+    const float span = std::max(s.fogEnd - s.fogStart, 1e-3f);
+    program.set("uFogParams", Vec3(s.fogStart, 1.0f / span, s.fog ? 1.0f : 0.0f));
+}
+
+void Renderer::drawCamera(const Camera& camera, bool isMain) {
+    builder_.build(camera);
+    if (isMain || !Camera::main()) stats_ = builder_.stats();
+
+    switch (camera.clear) {
+        case Camera::Clear::Sky:
+        case Camera::Clear::SolidColor: {
+            const Color& c = camera.clear == Camera::Clear::Sky ? renderSettings().fogColor
+                                                                : camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::Clear::DepthOnly:
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+    }
+
+    uploadStream(instanceBuffer_, builder_.instances());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    drawMeshes(builder_.opaque());
+    glDisable(GL_CULL_FACE);
+    // After the opaque meshes, so that only the uncovered pixels pay for the sky.
+    if (camera.clear == Camera::Clear::Sky) drawSky();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawShadows();
+    drawRibbons();
+    drawMeshes(builder_.transparent());
+    drawParticles();
+    if (isMain) {
+        drawDebugLines();
+        drawUi(true);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::pointInstances(size_t first) {
+    const size_t base = first * sizeof(MeshInstance);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 0; i < 4; ++i)
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              offset(base + offsetof(MeshInstance, model) + i * sizeof(Vec4)));
+    for (GLuint i = 0; i < 3; ++i)
+        glVertexAttribPointer(
+            8 + i, 3, GL_FLOAT, GL_FALSE, stride,
+            offset(base + offsetof(MeshInstance, normalMatrix) + i * sizeof(Vec3)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride,
+                          offset(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride,
+                          offset(base + offsetof(MeshInstance, emission)));
+}
+
+void Renderer::drawMeshes(const std::vector<MeshBatch>& batches) {
+    if (batches.empty()) return;
+    const RenderSettings& s = renderSettings();
+    const SceneLight& light = builder_.light();
+    for (auto& pair : meshPrograms_)
+        for (auto& program : pair) {
+            setSceneUniforms(*program);
+            program->set("uToLight", light.toLight);
+            program->set("uLightColor", light.color);
+            program->set("uAmbient", s.ambient);
+            program->set("uMainTex", 0);
+        }
+    glActiveTexture(GL_TEXTURE0);
+    ShaderProgram* current = nullptr;
+    for (const MeshBatch& batch : batches) {
+        const bool lit = batch.shading != Material::Shading::Unlit;
+        ShaderProgram* program = meshPrograms_[lit][batch.texture != nullptr].get();
+        if (program != current) {
+            program->use();
+            current = program;
+        }
+        program->set("uUvScale", batch.textureScale);
+        program->set("uGloss", batch.gloss);
+        // Meshes wind counter-clockwise about their outward normals; the mirror from our
+        // left-handed world into GL's right-handed view turns that clockwise on screen, and a
+        // mirrored copy turns it back.
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        if (batch.texture) glBindTexture(GL_TEXTURE_2D, textures_.get(batch.texture, frame_));
+        const GpuMesh& gpu = meshes_.get(*batch.mesh, frame_);
+        glBindVertexArray(gpu.vertexArray);
+        pointInstances(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::drawSky() {
+    const RenderSettings& s = renderSettings();
+    const ViewSetup& view = builder_.view();
+    sky_->use();
+    sky_->set("uCameraForward", view.forward);
+    sky_->set("uRightSpan", view.right * (view.tanHalfFov * view.aspect));
+    sky_->set("uUpSpan", view.up * view.tanHalfFov);
+    sky_->set("uHorizon", s.fogColor);
+    sky_->set("uZenith", s.skyColor);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void Renderer::drawShadows() {
+    const std::vector<ShadowInstance>& shadows = builder_.shadows();
+    if (shadows.empty()) return;
+    setSceneUniforms(*shadow_);
+    shadow_->set("uShadowColor", renderSettings().shadowColor);
+    glBindVertexArray(quadArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    floatAttribute(0, 2, 2 * sizeof(float), 0, false);
+    uploadStream(streamBuffer_, shadows);
+    floatAttribute(1, 4, sizeof(ShadowInstance), offsetof(ShadowInstance, centerRadius), true);
+    floatAttribute(2, 4, sizeof(ShadowInstance), offsetof(ShadowInstance, stretch), true);
+    glDisableVertexAttribArray(3);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void Renderer::drawRibbons() {
+    const std::vector<RibbonVertex>& vertices = builder_.ribbons();
+    if (vertices.empty()) return;
+    setSceneUniforms(*ribbon_);
+    uploadStream(streamBuffer_, vertices);
+    glBindVertexArray(ribbonArray_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+}
+
+void Renderer::drawParticles() {
+    const std::vector<ParticleInstance>& particles = builder_.particles();
+    if (particles.empty()) return;
+    setSceneUniforms(*particle_);
+    particle_->set("uCameraRight", builder_.view().right);
+    particle_->set("uCameraUp", builder_.view().up);
+    glBindVertexArray(quadArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    floatAttribute(0, 2, 2 * sizeof(float), 0, false);
+    uploadStream(streamBuffer_, particles);
+    const size_t stride = sizeof(ParticleInstance);
+    floatAttribute(1, 4, stride, offsetof(ParticleInstance, positionSize), true);
+    floatAttribute(2, 4, stride, offsetof(ParticleInstance, color), true);
+    floatAttribute(3, 2, stride, offsetof(ParticleInstance, rotationShape), true);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles.size()));
+    glBindVertexArray(0);
+}
+
+void Renderer::drawDebugLines() {
+    const DebugLines& debug = debugLines();
+    if (!debug.enabled || debug.lines.empty()) return;
+    lineVertices_.clear();
+    for (const DebugLines::Line& line : debug.lines)
+        for (const Vec3& p : {line.from, line.to})
+            lineVertices_.insert(lineVertices_.end(), {p.x, p.y, p.z, line.color.r, line.color.g,
+                                                       line.color.b, line.color.a});
+    line_->use();
+    line_->set("uViewProjection", builder_.view().viewProjection);
+    uploadStream(streamBuffer_, lineVertices_);
+    glBindVertexArray(lineArray_);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size() / 7));
+    glBindVertexArray(0);
+}
+
+void Renderer::drawUi(bool worldSpace) {
+    if (!ui_) return;
+    uiVertices_.clear();
+    for (const UiBatch& batch : ui_->batches)
+        if (batch.worldSpace == worldSpace)
+            uiVertices_.insert(uiVertices_.end(), batch.vertices.begin(), batch.vertices.end());
+    if (uiVertices_.empty()) return;
+
+    uiProgram_->use();
+    uiProgram_->set("uTexture", 0);
+    uiProgram_->set("uTransform", worldSpace
+                                      ? builder_.view().viewProjection
+                                      : glm::ortho(0.0f, static_cast<float>(width_),
+                                                   static_cast<float>(height_), 0.0f, -1.0f, 1.0f));
+    if (!worldSpace) glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    uploadStream(streamBuffer_, uiVertices_);
+    glBindVertexArray(uiArray_);
+    glActiveTexture(GL_TEXTURE0);
+    GLint first = 0;
+    for (const UiBatch& batch : ui_->batches) {
+        if (batch.worldSpace != worldSpace || batch.vertices.empty()) continue;
+        glBindTexture(GL_TEXTURE_2D, textures_.get(batch.texture, frame_));
+        const auto count = static_cast<GLsizei>(batch.vertices.size());
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+    }
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/render/live_list.h"
+#include "engine/render/particle_preset.h"
+
+namespace eng {
+
+// A particle effect simulated on the CPU every frame (also headless) and drawn as camera-facing
+// quads. Particles start at the object's drawn position and then move in world space, so a
+// moving effect leaves its dust behind. The object's scale scales sizes and speeds.
+class ParticleEffect final : public Behaviour<ParticleEffect> {
+  public:
+    enum class Preset { Confetti = 0, Dust, Explosion, BallSwallowed, Sparkle };
+
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        Color color;
+        float size;  // at birth
+        float age;
+        float lifetime;
+        float rotation;  // degrees
+        float spin;      // degrees per second
+    };
+
+    Preset preset = Preset::Sparkle;
+    Color startColor{1, 1, 1, 1};
+    bool looping = false;      // keeps emitting at the preset's rate until stop()
+    bool playOnAwake = false;  // plays each time the object becomes active
+
+    static const ParticlePreset& presetFor(Preset preset);
+
+    // Emits the preset's burst now and emits for the preset's duration (or until stop() when
+    // looping). Playing again while playing adds a new burst.
+    void play();
+    // Stops emitting; particles already out live on.
+    void stop() { playing_ = false; }
+    // Removes every particle.
+    void clear() { particles_.clear(); }
+    bool isPlaying() const { return playing_; }
+    // Playing, or particles still alive.
+    bool isAlive() const { return playing_ || !particles_.empty(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    ParticleShape shape() const { return presetFor(preset).shape; }
+
+    void onEnable() override;
+    void onDisable() override { LiveList<ParticleEffect>::remove(this); }
+    void onFrame() override;
+
+    void fields(FieldVisitor& v) override {
+        int kind = static_cast<int>(preset);
+        v.visit("preset", kind);
+        preset = static_cast<Preset>(kind);
+        v.visit("startColor", startColor);
+        v.visit("looping", looping);
+        v.visit("playOnAwake", playOnAwake);
+    }
+
+  private:
+    void emit(int count);
+    float random01();
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float playTime_ = 0;
+    float emitDebt_ = 0;
+    uint32_t rng_ = 0;  // 0: not seeded yet
+};
+
+}  // namespace eng

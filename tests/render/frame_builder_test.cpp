@@ -1,0 +1,126 @@
+#include "engine/render/frame_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/blob_shadow.h"
+#include "engine/render/render_settings.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using eng::Vec3;
+
+eng::FrameBuilder gather() {
+    eng::FrameBuilder builder;
+    builder.build(*eng::Camera::main());
+    return builder;
+}
+
+TEST(FrameBuilder, CopiesOfOneMeshAndMaterialShareOneBatchNearestFirst) {
+    auto shared = unlit({1, 0, 0, 1});
+    auto other = unlit({0, 1, 0, 1});
+    auto mesh = eng::makeBox();
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s);
+        addCube(s, "far", shared, {0, 0, 20}, mesh);
+        addCube(s, "near", shared, {0, 0, 5}, mesh);
+        addCube(s, "other", other, {1, 0, 8}, mesh);
+    });
+    const eng::FrameBuilder b = gather();
+    // Colour travels per copy, so all three are copies of one batch, the nearest first.
+    ASSERT_EQ(b.opaque().size(), 1u);
+    ASSERT_EQ(b.opaque()[0].count, 3u);
+    const auto& copies = b.instances();
+    EXPECT_EQ(Vec3(copies[0].model[3]), Vec3(0, 0, 5));
+    EXPECT_EQ(copies[1].color, other->color);
+    EXPECT_EQ(Vec3(copies[2].model[3]), Vec3(0, 0, 20));
+}
+
+TEST(FrameBuilder, DrawsOnlyLiveRenderersInViewOnTheCamerasLayers) {
+    auto m = unlit({1, 1, 1, 1});
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s).cullingMask = ~(1u << 5);
+        addCube(s, "seen", m, {0, 0, 10});
+        addCube(s, "behind", m, {0, 0, -30});
+        addCube(s, "aside", m, {200, 0, 10});
+        addCube(s, "disabled", m, {0, 1, 10}).getComponent<eng::MeshRenderer>()->setEnabled(false);
+        addCube(s, "inactive", m, {0, 2, 10}).setActive(false);
+        addCube(s, "layer5", m, {0, 3, 10}).setLayer(5);
+        addCube(s, "fogged", m, {0, 0, eng::renderSettings().fogEnd + 50});
+    });
+    const eng::FrameBuilder b = gather();
+    EXPECT_EQ(b.stats().renderers, 5);  // the disabled and the inactive ones are not live
+    ASSERT_EQ(b.instances().size(), 1u);
+    EXPECT_EQ(Vec3(b.instances()[0].model[3]), Vec3(0, 0, 10));
+}
+
+TEST(FrameBuilder, TransparentCopiesComeFarthestFirstAndMirroredOnesApart) {
+    auto glass = unlit({1, 1, 1, 0.5f});
+    glass->shading = eng::Material::Shading::Transparent;
+    auto solid = unlit({1, 1, 1, 1});
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s);
+        addCube(s, "near", glass, {0, 0, 4});
+        addCube(s, "far", glass, {0, 0, 12});
+        addCube(s, "plain", solid, {2, 0, 8});
+        addCube(s, "mirrored", solid, {-2, 0, 8}).transform().setLocalScale({-1, 1, 1});
+    });
+    const eng::FrameBuilder b = gather();
+    ASSERT_EQ(b.transparent().size(), 2u);
+    EXPECT_EQ(Vec3(b.instances()[b.transparent()[0].first].model[3]), Vec3(0, 0, 12));
+    EXPECT_EQ(Vec3(b.instances()[b.transparent()[1].first].model[3]), Vec3(0, 0, 4));
+    ASSERT_EQ(b.opaque().size(), 2u);
+    EXPECT_NE(b.opaque()[0].mirrored, b.opaque()[1].mirrored);
+}
+
+TEST(FrameBuilder, BlobShadowsLieOnTheGroundFadeWithHeightAndGoWithTheirRenderers) {
+    auto m = unlit({1, 1, 1, 1});
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s, {0, 10, -10}).transform().setLocalEulerAngles({45, 0, 0});
+        for (float y : {0.5f, 3.0f, 100.0f, -2.0f})
+            addCube(s, "ball" + std::to_string(y), m, {0, y, 5}).addComponent<eng::BlobShadow>();
+        eng::GameObject& hidden = addCube(s, "hidden", m, {3, 0.5f, 5});
+        hidden.addComponent<eng::BlobShadow>();
+        hidden.getComponent<eng::MeshRenderer>()->setEnabled(false);
+    });
+    const eng::FrameBuilder b = gather();
+    // Too high (past the fade height), below the ground, or without a visible renderer: none.
+    ASSERT_EQ(b.shadows().size(), 2u);
+    for (const eng::ShadowInstance& shadow : b.shadows()) EXPECT_EQ(shadow.centerRadius.y, 0);
+    EXPECT_GT(b.shadows()[0].stretch.w, b.shadows()[1].stretch.w) << "higher is fainter";
+    EXPECT_LT(b.shadows()[0].centerRadius.w, b.shadows()[1].centerRadius.w) << "and wider";
+}
+
+TEST(Camera, MainIsTheFirstLiveTaggedOrFlaggedCamera) {
+    HeadlessScene scene([](eng::Scene& s) {
+        s.create("plain").addComponent<eng::Camera>();
+        addMainCamera(s).gameObject().setName("tagged");
+        s.create("flagged").addComponent<eng::Camera>().isMain = true;
+    });
+    EXPECT_EQ(eng::Camera::main()->gameObject().name(), "tagged");
+    scene.find("tagged").setActive(false);
+    EXPECT_EQ(eng::Camera::main()->gameObject().name(), "flagged");
+    scene.find("flagged").getComponent<eng::Camera>()->setEnabled(false);
+    EXPECT_EQ(eng::Camera::main(), nullptr);
+}
+
+TEST(Camera, AspectFollowsTheScreenAndPointsProjectToPixels) {
+    HeadlessScene scene([](eng::Scene& s) { addMainCamera(s, {0, 0, 0}); });
+    eng::Camera& camera = *eng::Camera::main();
+    EXPECT_FLOAT_EQ(camera.aspect(), 720.0f / 1280.0f);
+    const Vec3 centre = camera.worldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(centre.x, 360, 1e-3f);
+    EXPECT_NEAR(centre.y, 640, 1e-3f);
+    EXPECT_NEAR(centre.z, 10, 1e-4f);
+    // Up and right in the world are up (smaller y) and right on the screen.
+    const Vec3 upRight = camera.worldToScreenPoint({1, 1, 10});
+    EXPECT_GT(upRight.x, 360);
+    EXPECT_LT(upRight.y, 640);
+    EXPECT_LT(camera.worldToScreenPoint({0, 0, -10}).z, 0) << "behind";
+
+    scene.platform.setScreenSize(1080, 2340);
+    scene.frame();
+    EXPECT_FLOAT_EQ(camera.aspect(), 1080.0f / 2340.0f);
+}
+
+}  // namespace

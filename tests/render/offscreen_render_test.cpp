@@ -1,0 +1,251 @@
+// Renders small scenes with the GL renderer on SDL's offscreen driver and checks the pixels.
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/platform/sdl_platform.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/render_settings.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+constexpr int kWidth = 90, kHeight = 160;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The renderer in an offscreen window; each frame's pixels are read just before presenting.
+struct OffscreenScene {
+    std::unique_ptr<eng::SdlPlatform> platform;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::unique_ptr<eng::Engine> engine;
+    std::vector<uint8_t> pixels;
+    eng::RenderSettings savedSettings = eng::renderSettings();
+
+    explicit OffscreenScene(eng::SceneBuilder build) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        eng::SdlWindowConfig config;
+        config.width = kWidth;
+        config.height = kHeight;
+        config.offscreen = true;
+        config.dataDir = ".";
+        std::string error;
+        platform = eng::SdlPlatform::create(config, error);
+        if (!platform) throw std::runtime_error(error);
+        renderer = std::make_unique<eng::Renderer>([this] {
+            pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            platform->swapWindow();
+        });
+        engine = std::make_unique<eng::Engine>(*platform);
+        engine->addModule(*renderer);
+        engine->registerScene(0, std::move(build));
+        engine->loadScene(0);
+        frame();
+    }
+    ~OffscreenScene() {
+        engine.reset();
+        eng::renderSettings() = savedSettings;
+    }
+    void frame() { engine->frame(1.0f / 60); }
+    // x, y from the top left, as on screen.
+    Rgb at(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    Rgb centre() const { return at(kWidth / 2, kHeight / 2); }
+};
+
+void expectNear(Rgb got, Color want, int tolerance = 2) {
+    EXPECT_NEAR(got.r, want.r * 255, tolerance);
+    EXPECT_NEAR(got.g, want.g * 255, tolerance);
+    EXPECT_NEAR(got.b, want.b * 255, tolerance);
+}
+
+void noFog() {
+    eng::renderSettings().fog = false;
+}
+
+TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog();
+        addMainCamera(scene, {0, 0, -5});
+        addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0});
+    });
+    expectNear(s.centre(), {1, 0, 0, 1}, 0);
+    // Above the cube the sky, below it the horizon's fog colour: not blank, not all red.
+    std::set<int> colours;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const Rgb p = s.at(x, y);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 3u);
+    const Rgb corner = s.at(0, 0);
+    EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 0);
+}
+
+TEST(OffscreenRender, FogTintsFarObjectsTowardsTheFogColourByDepth) {
+    const Color fog{0.2f, 0.4f, 1.0f, 1};
+    OffscreenScene s([&](eng::Scene& scene) {
+        eng::RenderSettings& look = eng::renderSettings();
+        look.fog = true;
+        look.fogColor = fog;
+        look.fogStart = 0;
+        look.fogEnd = 100;
+        addMainCamera(scene, {0, 0, 0});
+        // A near cube low in the view and a wide wall farther up: front faces at depth 2 and 60.
+        addCube(scene, "Near", unlit({1, 1, 1, 1}), {0, -0.9f, 2.5f});
+        addCube(scene, "Far", unlit({1, 1, 1, 1}), {0, 10, 61})
+            .transform()
+            .setLocalScale({60, 20, 2});
+    });
+    auto mixed = [&](float t) {
+        return Color{1 + (fog.r - 1) * t, 1 + (fog.g - 1) * t, 1 + (fog.b - 1) * t, 1};
+    };
+    eng::Camera& camera = *eng::Camera::main();
+    auto pixel = [&](Vec3 world) {
+        const Vec3 p = camera.worldToScreenPoint(world);
+        return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    expectNear(pixel({0, -0.9f, 2}), mixed(2.0f / 100), 3);
+    expectNear(pixel({0, 5, 60}), mixed(60.0f / 100), 3);
+}
+
+TEST(OffscreenRender, AMaterialColourChangeShowsOnEveryRendererSharingIt) {
+    auto shared = unlit({1, 0, 0, 1});
+    OffscreenScene s([&](eng::Scene& scene) {
+        noFog();
+        addMainCamera(scene, {0, 0, -8});
+        addCube(scene, "Left", shared, {-1.2f, 0, 0});
+        addCube(scene, "Right", shared, {1.2f, 0, 0});
+    });
+    const int left = kWidth / 2 - 18, right = kWidth / 2 + 18;
+    expectNear(s.at(left, kHeight / 2), {1, 0, 0, 1}, 0);
+    expectNear(s.at(right, kHeight / 2), {1, 0, 0, 1}, 0);
+    shared->color = {0, 1, 0, 1};
+    s.frame();
+    expectNear(s.at(left, kHeight / 2), {0, 1, 0, 1}, 0);
+    expectNear(s.at(right, kHeight / 2), {0, 1, 0, 1}, 0);
+}
+
+TEST(OffscreenRender, DisabledRenderersAndTheBackOfAMirroredCubeAreNotDrawn) {
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog();
+        addMainCamera(scene, {0, 0, -5});
+        addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0})
+            .transform()
+            .setLocalScale({-1, 1, 1});
+    });
+    // Mirrored, its faces still face out: the front is drawn, not culled.
+    expectNear(s.centre(), {1, 0, 0, 1}, 0);
+    s.engine->scene()->find("Cube")->getComponent<eng::MeshRenderer>()->setEnabled(false);
+    s.frame();
+    const Rgb sky = s.centre();
+    EXPECT_FALSE(sky.r == 255 && sky.g == 0);
+}
+
+TEST(OffscreenRender, LitFacesTowardsTheSunAreBrighterAndBlobShadowsDarkenTheGround) {
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog();
+        eng::GameObject& sun = scene.create("Sun");
+        sun.transform().setLocalEulerAngles({90, 0, 0});  // straight down
+        sun.addComponent<eng::DirectionalLight>();
+        addMainCamera(scene, {0, 6, -6}).transform().setLocalEulerAngles({45, 0, 0});
+        auto sand = std::make_shared<eng::Material>("sand", Color{0.9f, 0.8f, 0.6f, 1});
+        addCube(scene, "Ground", sand, {0, -0.5f, 0}).transform().setLocalScale({40, 1, 40});
+        auto ball = std::make_shared<eng::Material>("ball", Color{1, 1, 1, 1});
+        eng::GameObject& b = addCube(scene, "Ball", ball, {0, 0.5f, 0});
+        b.addComponent<eng::BlobShadow>().radius = 1.5f;
+    });
+    eng::Camera& camera = *eng::Camera::main();
+    auto pixel = [&](Vec3 world) {
+        const Vec3 p = camera.worldToScreenPoint(world);
+        return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Rgb top = pixel({0, 1.0f, 0.1f}), side = pixel({0, 0.6f, -0.5f});
+    EXPECT_GT(top.r + top.g + top.b, side.r + side.g + side.b + 60);
+    // The shadow shows around the cube (it reaches past it); open ground stays bright.
+    const Rgb shaded = pixel({0, 0, -0.8f}), open = pixel({1.8f, 0, -0.8f});
+    EXPECT_LT(shaded.r + shaded.g + shaded.b + 30, open.r + open.g + open.b);
+}
+
+TEST(OffscreenRender, ParticlesAndTheInterfaceDrawOverTheScene) {
+    eng::UiDrawList ui;
+    eng::UiBatch batch;
+    const Color blue{0, 0, 1, 1};
+    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(20, 0), eng::Vec2(20, 20), eng::Vec2(0, 0),
+                        eng::Vec2(20, 20), eng::Vec2(0, 20)})
+        batch.vertices.push_back({Vec3(c, 0), {0, 0}, blue});
+    ui.batches.push_back(batch);
+    eng::ParticleEffect* effect = nullptr;
+    OffscreenScene s([&](eng::Scene& scene) {
+        noFog();
+        addMainCamera(scene, {0, 0, -5});
+        eng::GameObject& fx = scene.create("Fx");
+        effect = &fx.addComponent<eng::ParticleEffect>();
+        effect->preset = eng::ParticleEffect::Preset::Explosion;
+        effect->startColor = {1, 0.5f, 0, 1};
+    });
+    const Rgb before = s.centre();
+    s.renderer->setUiDrawList(&ui);
+    effect->play();
+    s.frame();
+    const Rgb after = s.centre();
+    EXPECT_GT(after.r - after.b, before.r - before.b + 40) << "orange puffs in the middle";
+    expectNear(s.at(5, 5), blue, 0);  // the interface quad at the top left, in pixels
+    EXPECT_NE(s.at(30, 5).b, 255);
+}
+
+TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
+    eng::UiDrawList ui;
+    eng::UiBatch batch;
+    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(10, 0), eng::Vec2(10, 10), eng::Vec2(0, 0),
+                        eng::Vec2(10, 10), eng::Vec2(0, 10)})
+        batch.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 1, 0, 1}});
+    ui.batches.push_back(batch);
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog();
+        addMainCamera(scene, {0, 0, -5});
+        addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0});
+    });
+    s.renderer->setUiDrawList(&ui);
+    const std::string path = (std::filesystem::temp_directory_path() / "ruzar_shot.png").string();
+    std::filesystem::remove(path);
+    EXPECT_FALSE(s.renderer->screenshotWritten().has_value());
+    s.renderer->requestScreenshot(path);
+    s.frame();
+    ASSERT_TRUE(s.renderer->screenshotWritten().value_or(false));
+
+    int w = 0, h = 0, channels = 0;
+    uint8_t* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    auto pngAt = [&](int x, int y) {
+        const uint8_t* p = &png[(static_cast<size_t>(y) * w + x) * 4];
+        return Rgb{p[0], p[1], p[2]};
+    };
+    expectNear(pngAt(kWidth / 2, kHeight / 2), {1, 0, 0, 1}, 0);
+    expectNear(pngAt(2, 2), {0, 1, 0, 1}, 0);
+    EXPECT_EQ(png[3], 255);
+    stbi_image_free(png);
+
+    s.renderer->requestScreenshot("/nonexistent-dir/shot.png");
+    s.frame();
+    EXPECT_FALSE(s.renderer->screenshotWritten().value_or(true));
+}
+
+}  // namespace
