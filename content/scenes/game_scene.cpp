@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/scene_common.h"
+#include "content/scenes/track_content.h"
 #include "content/scenes/ui_builder.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/game_sprites.h"
@@ -13,7 +14,9 @@
 #include "game/menus/Scr_PP.h"
 #include "game/menus/scr_Notification.h"
 #include "game/profile/scr_Perm.h"
+#include "engine/ui/rect_transform.h"
 #include "game/run/scr_Game.h"
+#include "game/run/scr_LevelBar.h"
 #include "game/run/scr_Sounds.h"
 
 namespace ruzar {
@@ -35,6 +38,9 @@ const eng::Color kMarker{1, 0.3f, 0.36f, 1};
 const eng::Color kReviveFill{1, 0.8f, 0.25f, 1};
 const eng::Color kLink{0.62f, 0.68f, 0.82f, 1};
 const eng::Color kWhite{1, 1, 1, 1};
+const eng::Color kLevelCap{0.98f, 0.55f, 0.25f, 1};
+const eng::Color kLevelCell{1, 1, 1, 0.8f};
+const eng::Color kLevelCellDone{0.36f, 0.85f, 0.45f, 1};
 const eng::Color kBodyText{0.25f, 0.22f, 0.38f, 1};
 
 const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTopCentre{0.5f, 1};
@@ -87,6 +93,42 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     game.obj_mark = &mark.gameObject();
 }
 
+// The level bar: a cap with the level, one cell per stage (built at the bar's start), a cap
+// with the next level or "NEW BEACH".
+void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
+    auto& levelBar = bar.addComponent<scr_LevelBar>();
+    const GameSprites& sprites = gameSprites();
+    const auto cap = [&](const char* name, float width) {
+        eng::Image& image = ui::image(s, name, bar.transform(), at(kCentre, {0, 0}, {width, 64}),
+                                      kLevelCap);
+        image.sprite = sprites.levelCap;
+        image.type = eng::Image::Type::Sliced;
+        image.raycastTarget = false;
+        ui::textPair(s, "Label", image.transform(), fill(), "1", width > 100 ? 30 : 40);
+        return &image;
+    };
+    levelBar.img_first = cap("First", 72);
+    levelBar.img_last = cap("Last", 170);
+
+    eng::GameObject& cell = s.createTemplate("LevelCell");
+    auto& rect = cell.addComponent<eng::RectTransform>();
+    rect.sizeDelta = {36, 26};
+    auto& empty = cell.addComponent<eng::Image>();
+    empty.sprite = sprites.levelCell;
+    empty.type = eng::Image::Type::Sliced;
+    empty.color = kLevelCell;
+    empty.raycastTarget = false;
+    eng::GameObject& done = s.create("Done", &cell.transform());
+    done.addComponent<eng::RectTransform>().sizeDelta = {36, 26};
+    auto& doneImage = done.addComponent<eng::Image>();
+    doneImage.sprite = sprites.levelCellDone;
+    doneImage.type = eng::Image::Type::Sliced;
+    doneImage.color = kLevelCellDone;
+    doneImage.raycastTarget = false;
+    done.setActive(false);
+    levelBar.pref_levelImg = &cell;
+}
+
 void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     // The cups find the balance texts as child 1 of the panel and that child's child 0.
     eng::Image& gems = ui::panel(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}), kDim);
@@ -102,6 +144,7 @@ void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     eng::GameObject& bar = ui::element(s, "LevelBar", canvas, at(kTopCentre, {0, -90}, {520, 64}));
     bar.setActive(false);
     game.obj_gridLevel = &bar;
+    addLevelBar(s, bar);
 
     const ui::TextPair score =
         ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -210}, {420, 140}), "0", 112);
@@ -248,10 +291,6 @@ void buildGameScene(eng::Scene& s) {
 
     scr_Game& game = s.create("Game").addComponent<scr_Game>();
     game.perm_ = &perm;
-    game.mat_water = std::make_shared<eng::Material>("Water");
-    game.mat_ground = std::make_shared<eng::Material>("Ground");
-    game.mat_bridge = std::make_shared<eng::Material>("Bridge");
-    game.mat_markierung = std::make_shared<eng::Material>("Markierung");
 
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
     addTitleScreen(s, canvas, game);
@@ -261,6 +300,7 @@ void buildGameScene(eng::Scene& s) {
     addRevivePanel(s, canvas, game);
     addConsentPanel(s, canvas);
 
+    addTrack(s, game);
     addFadeOverlay(s);
 }
 

@@ -1,5 +1,6 @@
 // The difficulty counter that follows the player's results, and the enemy budget of a level.
 #include "game/profile/scr_Perm.h"
+#include "game/play/scr_Player.h"
 
 namespace ruzar {
 
@@ -17,6 +18,7 @@ void scr_Perm::GetDifficulty() {
         difficulty = kMaxDifficulty;
     else if (difficulty < 0)
         difficulty = 0;
+    scr_Player::playerSpeed += static_cast<float>(difficulty);
 }
 
 void scr_Perm::CalculateEnemies() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/menus/Scr_Fade.h"
+#include "game/play/scr_Player.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/ad_service.h"
 #include "game/run/frame_rate.h"
@@ -89,6 +90,7 @@ void scr_Game::GameStart() {
     for (const auto* title : {&obj_titel, &obj_tts, &obj_shop, &obj_option, &obj_map})
         (*title)->setActive(false);
     if (obj_NoAD) obj_NoAD->setActive(false);
+    scr_Player::bl_move = true;
     bl_start = true;
     txt_score->gameObject().setActive(true);
     obj_gridLevel->setActive(true);
@@ -230,6 +232,28 @@ void scr_Game::fields(eng::FieldVisitor& v) {
     v.visit("mat_ground", mat_ground);
     v.visit("mat_bridge", mat_bridge);
     v.visit("mat_markierung", mat_markierung);
+    v.visit("pref_stage", pref_stage);
+    v.visit("pref_deko", pref_deko);
+    v.visit("pref_haus", pref_haus);
+    v.visit("pref_forest", pref_forest);
+    v.visit("pref_end", pref_end);
+    v.visit("pref_endHouse", pref_endHouse);
+    v.visit("pref_endForest", pref_endForest);
+    v.visit("mat_bonusLineGround", mat_bonusLineGround);
+    v.visit("mat_bonusLineMarkierung", mat_bonusLineMarkierung);
+    v.visit("obj_balls1", obj_balls1);
+    v.visit("obj_balls2", obj_balls2);
+    v.visit("obj_balls3", obj_balls3);
+    v.visit("obj_balls4", obj_balls4);
+    v.visit("obj_balls5", obj_balls5);
+    v.visit("mesh", mesh);
+    v.visit("ms_crystal", ms_crystal);
+    v.visit("mat_crystal", mat_crystal);
+    v.visit("tr_preStage", tr_preStage);
+    v.visit("v3_spawnPos", v3_spawnPos);
+    v.visit("tr_temp", tr_temp);
+    v.visit("fl_ballSize", fl_ballSize);
+    v.visit("tr", tr);
     v.visit("fl_waitEndTime", fl_waitEndTime);
     v.visit("fl_crystalSpeed", fl_crystalSpeed);
     v.visit("t", t);

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -103,8 +104,22 @@ class scr_Game final : public eng::Behaviour<scr_Game> {
     void TextBounce();
     static void ChangePerfectText(bool perfect);
 
-    // Level construction.
+    // Level construction: templates and materials the builder copies and assigns.
+    eng::Ref<eng::GameObject> pref_stage;
+    std::vector<eng::Ref<eng::GameObject>> pref_deko, pref_haus, pref_forest;
+    std::vector<eng::Ref<eng::GameObject>> pref_end, pref_endHouse, pref_endForest;
+    std::shared_ptr<eng::Material> mat_bonusLineGround, mat_bonusLineMarkierung;
+    // Ball patterns for stage index 0 .. 4.
+    std::vector<eng::Ref<eng::GameObject>> obj_balls1, obj_balls2, obj_balls3, obj_balls4,
+        obj_balls5;
+    std::vector<std::shared_ptr<eng::Mesh>> mesh;  // ball shapes, by the level's mesh index
+    std::shared_ptr<eng::Mesh> ms_crystal;
+    std::shared_ptr<eng::Material> mat_crystal;
+
     void Build();
+    static int SpawnHouse();
+    static int SpawnForest();
+    static bool CheckLastStage(int i);
 
     void fields(eng::FieldVisitor& v) override;
 
@@ -114,6 +129,17 @@ class scr_Game final : public eng::Behaviour<scr_Game> {
     void SetText();
     void AnimActivateEnd();
     void SetEnvironment();
+    void SpawnStage(int i);
+    int SpawnCollectables(int i);
+    void SpawnEndPiece();
+    const std::vector<eng::Ref<eng::GameObject>>& patternsForStage(int i) const;
+
+    // Working state of one build.
+    eng::Ref<eng::Transform> tr_preStage;  // ground of the latest stage
+    eng::Vec3 v3_spawnPos{0, 25.5f, 0};
+    eng::Ref<eng::Transform> tr_temp;  // the end piece
+    float fl_ballSize = 1.25f;
+    eng::Ref<eng::Transform> tr;  // root of the latest ball pattern
 
     float fl_waitEndTime = 0;    // seconds waited before a won run ends
     float fl_crystalSpeed = 0;   // count-up step timer

@@ -1,0 +1,401 @@
+#include "content/scenes/track_content.h"
+
+#include <array>
+
+#include "content/meshes/meshes.h"
+#include "content/patterns/ball_patterns.h"
+#include "content/physics_layers.h"
+#include "content/scenes/scene_common.h"
+#include "content/textures/textures.h"
+#include "content/textures/track_textures.h"
+#include "engine/physics/box_volume.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_volume.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/trail.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/play/scr_Cup.h"
+#include "game/play/scr_Player.h"
+#include "game/play/scr_Staubsauger.h"
+#include "game/presentation/scr_Material.h"
+#include "game/run/scr_Game.h"
+
+namespace ruzar {
+
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+// The stage template's ground length before the builder adds 180 to it.
+constexpr float kTemplateGroundLength = 20.0f;
+constexpr float kGroundHeight = 51.0f;    // its top is at world height 0 under a root at -25.5
+constexpr float kRootToGround = 25.5f;    // from a stage root up to the ground's top
+constexpr float kWaterLevel = -0.5f;      // world height of the water and scenery water lines
+constexpr float kStageLength = kTemplateGroundLength + 180.0f;
+constexpr Vec3 kMachineStart{0, 0, 24};
+constexpr Vec3 kMachineScale{1.8f, 1.8f * 0.6666f, 1.8f};
+constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
+constexpr Vec3 kCameraEuler{36, 0, 0};
+
+std::shared_ptr<eng::Material> material(std::string name, Color color,
+                                        std::shared_ptr<eng::Texture> texture = nullptr,
+                                        eng::Vec2 tiling = {1, 1}, float gloss = 0.2f) {
+    auto m = std::make_shared<eng::Material>(std::move(name), color);
+    m->mainTexture = std::move(texture);
+    m->textureScale = tiling;
+    m->gloss = gloss;
+    return m;
+}
+
+eng::GameObject& meshObject(eng::Scene& s, std::string name, eng::Transform* parent,
+                            std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat,
+                            Vec3 position = {0, 0, 0}, Vec3 scale = {1, 1, 1}) {
+    eng::GameObject& go = s.create(std::move(name), parent);
+    go.addComponent<eng::MeshFilter>().mesh = std::move(mesh);
+    go.addComponent<eng::MeshRenderer>().material = std::move(mat);
+    go.transform().setLocalPosition(position);
+    go.transform().setLocalScale(scale);
+    return go;
+}
+
+eng::BoxVolume& addBox(eng::GameObject& go, Vec3 size, Vec3 centre = {0, 0, 0},
+                       bool trigger = false) {
+    auto& box = go.addComponent<eng::BoxVolume>();
+    box.setSize(size);
+    box.setCentre(centre);
+    box.setTrigger(trigger);
+    return box;
+}
+
+eng::ParticleEffect& effect(eng::Scene& s, std::string name, eng::Transform& parent, Vec3 at,
+                            eng::ParticleEffect::Preset preset, Color color) {
+    eng::GameObject& go = s.create(std::move(name), &parent);
+    go.transform().setLocalPosition(at);
+    auto& ps = go.addComponent<eng::ParticleEffect>();
+    ps.preset = preset;
+    ps.startColor = color;
+    return ps;
+}
+
+struct TrackMaterials {
+    std::shared_ptr<eng::Material> wall, cup, scenery, chassis, skinAddOn, body, star, crystal;
+    std::array<std::shared_ptr<eng::Material>, 6> balls;
+    std::array<std::shared_ptr<eng::Material>, 3> house, tree;
+    std::shared_ptr<eng::Material> enemy, barrel;
+};
+
+TrackMaterials makeMaterials(scr_Game& game) {
+    const GameTextures& tex = gameTextures();
+    TrackMaterials m;
+    const float tile = kTrackTile;
+    // The shared track materials the beach colours: the sand shows as painted unless a beach
+    // gives the ground a colour of its own (its alpha says how much).
+    game.mat_ground = material("Ground", {0, 0, 0, 0}, tex.sand, {30 / tile, kStageLength / tile});
+    game.mat_ground->tintByAlpha = true;
+    game.mat_water = material("Water", {0, 0.25f, 1, 1}, tex.water, {120, 260}, 0.8f);
+    game.mat_bridge = material("Bridge", {0.9f, 0.6f, 0.3f, 1}, tex.woodPlanks);
+    game.mat_markierung = material("Markierung", {0.6f, 0.3f, 0.1f, 1}, tex.marking, {1, 12});
+    game.mat_bonusLineGround =
+        material("BonusLineGround", {1, 1, 1, 1}, tex.bonusLineGround, {6, 34});
+    game.mat_bonusLineMarkierung = material("BonusLineMarkierung", {1, 0.85f, 0.2f, 1},
+                                            tex.marking, {1, 12});
+    m.wall = material("SideWall", {1, 0.97f, 0.92f, 1}, nullptr);
+    m.cup = material("Cup", {0.98f, 0.78f, 0.45f, 1}, tex.woodPlanks);
+    m.scenery = material("Scenery", {1, 1, 1, 1}, tex.t_normal);
+    m.chassis = material("Chassis", {1, 1, 1, 1}, nullptr, {1, 1}, 0.35f);
+    m.skinAddOn = material("SkinAddOn", {1, 1, 1, 1}, nullptr, {1, 1}, 0.35f);
+    m.body = material("MachineBody", {1, 1, 1, 1}, tex.liveries[0], {1, 1}, 0.5f);
+    m.star = material("StarPlayer", {1, 0.25f, 0.25f, 1}, tex.liveries[0], {1, 1}, 0.6f);
+    m.crystal = material("Crystal", {0.75f, 0.95f, 1, 1}, tex.crystal, {1, 1}, 0.9f);
+    const Color ballColours[] = {{1, 0.36f, 0.42f, 1},  {1, 0.78f, 0.2f, 1},
+                                 {0.3f, 0.8f, 0.45f, 1}, {0.25f, 0.62f, 1, 1},
+                                 {0.72f, 0.45f, 1, 1},   {1, 0.55f, 0.2f, 1}};
+    for (size_t i = 0; i < m.balls.size(); ++i)
+        m.balls[i] = material("Ball" + std::to_string(i), ballColours[i], nullptr, {1, 1}, 0.55f);
+    for (size_t i = 0; i < 3; ++i) {
+        m.house[i] = material("Haus" + std::to_string(i + 1), {1, 1, 1, 1}, tex.txt_red[i]);
+        m.tree[i] = material("Baum" + std::to_string(i + 1), {1, 1, 1, 1}, tex.txt_baum1[3]);
+    }
+    m.tree[1]->mainTexture = tex.txt_baum2[3];
+    m.tree[2]->mainTexture = tex.txt_baum3[3];
+    m.enemy = material("Enemy", {0.55f, 0.3f, 0.75f, 1}, nullptr, {1, 1}, 0.4f);
+    m.barrel = material("Barrel", {0.9f, 0.2f, 0.15f, 1}, nullptr, {1, 1}, 0.4f);
+    return m;
+}
+
+// A floating counter over the cup: a small world-space canvas that turns to the camera.
+eng::Text& addCounter(eng::Scene& s, eng::Transform& parent, Vec3 at) {
+    eng::GameObject& canvasObject = s.create("Counter", &parent);
+    canvasObject.transform().setLocalPosition(at);
+    auto& canvas = canvasObject.addComponent<eng::Canvas>();
+    canvas.mode = eng::Canvas::Mode::WorldSpace;
+    canvas.worldUnitsPerUnit = 0.06f;
+    canvasObject.addComponent<eng::RectTransform>().sizeDelta = {260, 110};
+    eng::GameObject& label = s.create("Count", &canvasObject.transform());
+    label.addComponent<eng::RectTransform>().anchorMax = {1, 1};
+    label.getComponent<eng::RectTransform>()->anchorMin = {0, 0};
+    label.getComponent<eng::RectTransform>()->sizeDelta = {0, 0};
+    auto& text = label.addComponent<eng::Text>();
+    text.text = "0/0";
+    text.fontSize = 96;
+    text.color = {1, 1, 1, 1};
+    text.outlineColor = {0.15f, 0.1f, 0.3f, 1};
+    text.outlineWidth = 6;
+    return text;
+}
+
+// The stage: children 0 ground, 1 cup, 2 stop line, 3 gap pieces; then the side walls.
+eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+    const GameMeshes& meshes = gameMeshes();
+    eng::GameObject& stage = s.createTemplate("Stage");
+    eng::Transform& root = stage.transform();
+
+    eng::GameObject& ground = meshObject(s, "Ground", &root, meshes.unitBox, game.mat_ground,
+                                         {0, 0, 0}, {30, kGroundHeight, kTemplateGroundLength});
+    addBox(ground, {1, 1, 1});
+    for (const float side : {-1.0f, 1.0f}) {
+        // Lane markings along both edges, thin slices of the ground's top.
+        eng::GameObject& lane =
+            meshObject(s, side < 0 ? "MarkingL" : "MarkingR", &ground.transform(), meshes.unitBox,
+                       game.mat_markierung, {side * 0.455f, 0.5f, 0}, {0.03f, 0.004f, 1});
+        lane.setTag("bonuslinerand");
+    }
+
+    eng::GameObject& cupObject = s.create("Cup", &root);
+    cupObject.transform().setLocalPosition({0, kRootToGround, kTemplateGroundLength / 2 + 6});
+    cupObject.setLayer(kLayerCup);
+    auto& cup = cupObject.addComponent<scr_Cup>();
+    // Catches the balls that drop into the pit (the gap runs -6 .. +4 about the cup).
+    addBox(cupObject, {29, 2.2f, 9.4f}, {0, -1.9f, -1}, true);
+
+    eng::GameObject& body = meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup,
+                                       {0, -1.5f, -1});
+    addBox(body, {30, 0.6f, 10}, {0, -1.8f, 0});          // floor
+    addBox(body, {0.6f, 3.2f, 10}, {-15.3f, 0, 0});       // sides
+    addBox(body, {0.6f, 3.2f, 10}, {15.3f, 0, 0});
+    eng::GameObject& bridge = meshObject(s, "Bridge", &body.transform(), meshes.bridge,
+                                         game.mat_bridge, {0, 1.5f, 5});
+    // Closed, the deck stands up at the far edge of the gap and stops what is flung at it.
+    bridge.transform().setLocalEulerAngles({0, -90, 0});
+    addBox(bridge, {0.6f, 11, 30}, {-0.3f, 5.5f, 0});
+    cup.tr_bridge = &bridge.transform();
+    cup.ps = {&effect(s, "ConfettiL", cupObject.transform(), {-9, 2, -1},
+                      eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1}),
+              &effect(s, "ConfettiR", cupObject.transform(), {9, 2, -1},
+                      eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1})};
+    cup.psHell = &effect(s, "BridgeSparkle", cupObject.transform(), {0, 1, 2},
+                         eng::ParticleEffect::Preset::Sparkle, {1, 0.95f, 0.6f, 1});
+
+    eng::GameObject& stop = s.create("Stop", &root);
+    stop.setTag("Stop");
+    stop.setLayer(kLayerStop);
+    stop.transform().setLocalPosition({0, kRootToGround, kTemplateGroundLength / 2 - 4.5f});
+    // The builder scales it to (30p, 50, 150): a line 5 high and 1.5 deep across the track.
+    addBox(stop, {1, 0.1f, 0.01f}, {0, 0.05f, 0}, true);
+    cup.stop = &stop.transform();
+
+    eng::GameObject& gap = s.create("Gap", &root);
+    gap.transform().setLocalPosition({0, kRootToGround, 0});
+    eng::GameObject& farPost = s.create("FarPost", &gap.transform());
+    farPost.transform().setLocalPosition({0, 0, kTemplateGroundLength / 2 + 10.5f});
+    // The counter keeps its size while the gap pieces widen with the track.
+    cup.txt_ballCount = &addCounter(s, farPost.transform(), {0, 8, -4.5f});
+    for (const float side : {-1.0f, 1.0f}) {
+        eng::GameObject& post = meshObject(s, side < 0 ? "PostL" : "PostR", &farPost.transform(),
+                                           meshes.unitBox, m.wall, {side * 15.6f, 1.2f, -0.3f},
+                                           {0.9f, 2.4f, 0.9f});
+        (void)post;
+    }
+
+    for (const float side : {-1.0f, 1.0f}) {
+        eng::GameObject& wall = meshObject(
+            s, side < 0 ? "WallL" : "WallR", &root, meshes.sideWall, m.wall,
+            {0, kRootToGround + 0.6f, 0}, {0.8f, 1.2f, kTemplateGroundLength});
+        addBox(wall, {1, 1, 1});
+        (side < 0 ? cup.tr_L : cup.tr_R) = &wall.transform();
+    }
+    return stage;
+}
+
+eng::GameObject& makeBall(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
+                          const std::shared_ptr<eng::Material>& mat) {
+    eng::GameObject& ball =
+        meshObject(s, "Ball", &pattern, gameMeshes().balls[0], mat, {cell.x, 0, cell.z});
+    auto& body = ball.addComponent<eng::RigidBody>();
+    (void)body;
+    ball.addComponent<eng::SphereVolume>().setRadius(0.5f);
+    ball.addComponent<eng::BlobShadow>().radius = 0.55f;
+    return ball;
+}
+
+eng::GameObject& makeHazard(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
+                            const TrackMaterials& m) {
+    const GameMeshes& meshes = gameMeshes();
+    const bool barrel = cell.kind == CellKind::Barrel;
+    const char* name = barrel                             ? "Barrel"
+                       : cell.kind == CellKind::Enemy1   ? "Enemy1"
+                       : cell.kind == CellKind::Enemy2   ? "Enemy2"
+                                                         : "Enemy3";
+    eng::GameObject& hazard = meshObject(s, name, &pattern, meshes.unitBox,
+                                         barrel ? m.barrel : m.enemy, {cell.x, 0.6f, cell.z},
+                                         barrel ? Vec3{1.4f, 1.8f, 1.4f} : Vec3{1.8f, 1.6f, 1.8f});
+    hazard.setTag(barrel ? "BOOM" : "Enemy");
+    hazard.setLayer(kLayerHazard);
+    addBox(hazard, {1, 1, 1}, {0, 0, 0}, true);
+    return hazard;
+}
+
+void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+    std::vector<eng::Ref<eng::GameObject>>* arrays[] = {&game.obj_balls1, &game.obj_balls2,
+                                                        &game.obj_balls3, &game.obj_balls4,
+                                                        &game.obj_balls5};
+    for (int stage = 0; stage < kPatternStages; ++stage) {
+        for (const PatternSource& source : patternSources(stage)) {
+            const ParsedPattern pattern = parsePattern(source);
+            eng::GameObject& root =
+                s.createTemplate("Pattern " + std::to_string(stage + 1) + " " + pattern.name);
+            size_t n = 0;
+            for (const PatternCell& cell : pattern.cells) {
+                if (cell.kind == CellKind::Ball)
+                    makeBall(s, root.transform(), cell, m.balls[(n++ * 7 + stage) % m.balls.size()]);
+                else
+                    makeHazard(s, root.transform(), cell, m);
+            }
+            arrays[stage]->emplace_back(&root);
+        }
+    }
+    const GameMeshes& meshes = gameMeshes();
+    game.mesh.assign(meshes.balls.begin(), meshes.balls.end());
+    game.ms_crystal = meshes.crystal;
+    game.mat_crystal = m.crystal;
+}
+
+void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+    const GameMeshes& meshes = gameMeshes();
+    for (int i = 0; i < kDecoSets; ++i) {
+        eng::GameObject& deko = s.createTemplate("Deko " + std::to_string(i));
+        deko.addComponent<eng::MeshFilter>().mesh = meshes.decoSets[static_cast<size_t>(i)].mesh;
+        deko.addComponent<eng::MeshRenderer>().material = m.scenery;
+        game.pref_deko.emplace_back(&deko);
+    }
+    // Houses and forest strips stand at their stage root's height; their models sit at the
+    // water line (houses) or the ground's top (forest) above it.
+    for (const HouseModel& house : meshes.houses) {
+        eng::GameObject& root = s.createTemplate("Haus");
+        root.transform().setLocalScale({house.size.x, 1, 1});
+        eng::GameObject& model = s.create("Model", &root.transform());
+        model.transform().setLocalPosition({0, kRootToGround + kWaterLevel, 0});
+        meshObject(s, "Walls", &model.transform(), house.walls, m.house[0]);
+        meshObject(s, "Roof", &model.transform(), house.roof, m.house[1]);
+        meshObject(s, "Trim", &model.transform(), house.trim, m.house[2]);
+        game.pref_haus.emplace_back(&root);
+    }
+    for (const ForestModel& forest : meshes.forests) {
+        eng::GameObject& root = s.createTemplate("Forest");
+        root.transform().setLocalScale({forest.size.x, 1, 1});
+        eng::GameObject& model = s.create("Model", &root.transform());
+        model.transform().setLocalPosition({0, kRootToGround, 0});
+        meshObject(s, "Needles", &model.transform(), forest.needles, m.tree[0]);
+        meshObject(s, "Leaves", &model.transform(), forest.leaves, m.tree[1]);
+        meshObject(s, "Wood", &model.transform(), forest.wood, m.tree[2]);
+        game.pref_forest.emplace_back(&root);
+    }
+    std::vector<eng::Ref<eng::GameObject>>* ends[] = {&game.pref_end, &game.pref_endHouse,
+                                                      &game.pref_endForest};
+    for (int kind = 0; kind < kEndPieceKinds; ++kind) {
+        const ScenePiece& piece = meshes.endPieces[static_cast<size_t>(kind)];
+        eng::GameObject& root = s.createTemplate("End");
+        root.transform().setLocalScale({1, 1, piece.size.z});
+        meshObject(s, "Model", &root.transform(), piece.mesh, m.scenery, {0, kRootToGround, 0});
+        ends[kind]->emplace_back(&root);
+    }
+}
+
+eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+    const GameMeshes& meshes = gameMeshes();
+    eng::GameObject& machine = s.create("Player");
+    machine.setTag("Player");
+    machine.setLayer(kLayerMachine);
+    machine.transform().setLocalPosition(kMachineStart);
+    machine.transform().setLocalScale(kMachineScale);
+    machine.addComponent<eng::RigidBody>().setKinematic(true);
+    auto& player = machine.addComponent<scr_Player>();
+    // The box pushes the balls; the wider trigger meets balls, stop lines and hazards.
+    player.box_ = &addBox(machine, {4, 1.6f, 5.4f}, {0, 0.8f, 0});
+    addBox(machine, {4.4f, 2.2f, 6.2f}, {0, 1.1f, 0.3f}, true);
+    machine.addComponent<eng::BlobShadow>().radius = 3.2f;
+
+    meshObject(s, "Chassis", &machine.transform(), meshes.machineChassis, m.chassis);
+    meshObject(s, "SkinAddOn", &machine.transform(), meshes.skinAddOns[0], m.skinAddOn);
+    meshObject(s, "Body", &machine.transform(), meshes.machineBody, m.body);
+
+    eng::GameObject& trailObject = s.create("Trail", &machine.transform());
+    trailObject.transform().setLocalPosition({0, 0.4f, -2.6f});
+    auto& trail = trailObject.addComponent<eng::Trail>();
+    trail.lifetime = 0.45f;
+    trail.startWidth = 3.2f;
+    trail.endWidth = 0.6f;
+    trail.emitting = false;
+    player.trail = &trail;
+    player.c_trail2 = {1, 1, 1, 1};
+
+    eng::ParticleEffect& dust = effect(s, "Dust", machine.transform(), {0, 0.2f, -2.4f},
+                                       eng::ParticleEffect::Preset::Dust, {0.95f, 0.88f, 0.72f, 1});
+    dust.looping = true;
+    dust.playOnAwake = true;
+    player.staub_par = &dust.transform();
+
+    eng::GameObject& zone = s.create("PullZone");
+    zone.setLayer(kLayerPull);
+    zone.transform().setLocalPosition(kMachineStart + Vec3(0, 0, 4.5f));
+    zone.transform().setLocalScale(kMachineScale);
+    auto& sphere = zone.addComponent<eng::SphereVolume>();
+    sphere.setRadius(3.4f);
+    sphere.setTrigger(true);
+    zone.addComponent<scr_Staubsauger>();
+    player.tr_targetStaubsauger = &zone.transform();
+    player.scr_game = &game;
+    return machine;
+}
+
+void addWorld(eng::Scene& s, scr_Game& game, eng::GameObject& machine) {
+    eng::GameObject& sun = s.create("Sun");
+    sun.transform().setLocalEulerAngles({52, -35, 0});
+    sun.addComponent<eng::DirectionalLight>();
+
+    meshObject(s, "Water", nullptr, gameMeshes().waterSurface, game.mat_water,
+               {0, kWaterLevel, 700}, {900, 1, 1800});
+
+    // The camera stands behind and above the machine; the machine keeps that offset.
+    for (eng::Transform* root : s.roots()) {
+        auto* camera = root->gameObject().getComponent<eng::Camera>();
+        if (!camera) continue;
+        camera->transform().setLocalPosition(machine.transform().localPosition() + kCameraOffset);
+        camera->transform().setLocalEulerAngles(kCameraEuler);
+        camera->farClip = 700;
+    }
+}
+
+}  // namespace
+
+void addTrack(eng::Scene& s, scr_Game& game) {
+    const TrackMaterials m = makeMaterials(game);
+    game.pref_stage = &makeStageTemplate(s, game, m);
+    addPatternTemplates(s, game, m);
+    addSceneryTemplates(s, game, m);
+    eng::GameObject& machine = addMachine(s, game, m);
+    addWorld(s, game, machine);
+
+    eng::GameObject& star = s.create("StarMaterial");
+    star.addComponent<scr_Material>().mat_starPlayer = m.star;
+}
+
+}  // namespace ruzar

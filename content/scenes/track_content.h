@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace ruzar {
+
+class scr_Game;
+
+// The playable track of the game scene: the stage template (ground, cup with its bridge, stop
+// line, gap pieces, side walls), the ball patterns, the scenery and end pieces the level builder
+// copies, the machine with its pull zone, the sun and the water, and the camera's place behind
+// the machine. Hands the templates and shared materials to the run controller's fields.
+void addTrack(eng::Scene& scene, scr_Game& game);
+
+}  // namespace ruzar

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_volume.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/trail.h"
+
+namespace ruzar {
+
+class scr_Game;
+
+// The machine: drives forward on its own, steers towards where the finger drags, pins itself to
+// the ground, carries the pull zone ahead of it, leads the camera, grows between stages, halts
+// at stop lines and flings the balls it holds into the cup. Its statics are the machine's
+// shared state: the cups stop, grow, speed up and release it through them.
+class scr_Player final : public eng::Behaviour<scr_Player> {
+public:
+    // Shared state (class-wide: survives scene loads; the start step resets what a run needs).
+    static inline eng::Ref<eng::Transform> tr;
+    static inline eng::Ref<eng::BoxVolume> box;
+    static inline bool bl_move = false;
+    static inline float rand = 0;
+    static inline bool done = false;
+    static inline bool perfect = false;
+    static inline eng::Ref<eng::Transform> tr_targetStaubsaugerS;
+    static inline float playerSpeed = 50;
+    static inline eng::Ref<eng::Trail> trailS;
+    static inline bool bl_sizeUp = false;
+    static inline float fl_scale = 1.8f;
+    static inline float fl_camScale = 1;
+    static inline eng::Ref<eng::MeshRenderer> mr;
+    static inline std::shared_ptr<eng::Material> mat_normal;
+
+    // Scene references and tuning.
+    eng::Ref<eng::RigidBody> rb;
+    eng::Ref<eng::Transform> tr_camera;
+    eng::Ref<eng::BoxVolume> box_;
+    eng::Vec3 v3_cameraDistance{0, 0, 0};
+    eng::Vec3 v3_cameraDistanceTo{0, 0, 0};
+    eng::Vec3 v3_move{0, 0, 0};
+    float startInput = 0;
+    eng::Ref<eng::Transform> tr_targetStaubsauger;
+    float sens = 8;
+    eng::Ref<eng::Trail> trail;
+    eng::Color c_trail2{1, 1, 1, 1};
+    eng::Ref<scr_Game> scr_game;
+    eng::Vec3 v3_camEndLook{-7.5f, 0, 0};
+    float speedNow = 0;
+    eng::Vec3 v3_{0, 5, 62};
+    eng::Ref<eng::Transform> staub_par;
+    eng::Vec3 v3_scaleTo{0, 0, 0};
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+    void onTriggerEnter(eng::Volume& other) override;
+    void onTriggerStay(eng::Volume& other) override;
+
+    void fields(eng::FieldVisitor& v) override;
+
+private:
+    void Restart();
+    void SizeUp();
+    void drive();
+    void followCamera();
+};
+
+}  // namespace ruzar
