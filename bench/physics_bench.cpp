@@ -283,6 +283,9 @@ int main(int argc, char** argv) {
         "One physics step (%.0f ms) while the machine pushes at %.0f/s: %d steps after %d "
         "settling steps, %d runs each.\n\n",
         kStep * 1000, kMachineSpeed, steps, kSettleSteps, kRepeats);
+    std::printf(
+        "Our layer: a whole engine frame of one step. Raw: the same Bullet world driven directly.\n"
+        "Last column: our layer with the machine's trigger and the pull zone added.\n\n");
     std::printf("%6s  %22s  %22s  %13s  %22s\n", "balls", "our layer mean / p99",
                 "raw Bullet mean / p99", "ratio mean", "+ game triggers");
     for (const int balls : {300, 1000}) {

@@ -42,6 +42,9 @@ constexpr float kWaterLevel = -0.5f;      // world height of the water and scene
 constexpr float kStageLength = kTemplateGroundLength + 180.0f;
 constexpr Vec3 kMachineStart{0, 0, 24};
 constexpr Vec3 kMachineScale{1.8f, 1.8f * 0.6666f, 1.8f};
+constexpr float kModelShift = -1.9f;
+constexpr float kPullZoneWidth = 9.0f;   // at scale 1; the zone takes the machine's scale
+constexpr float kPullZoneDepth = 9.0f;  // the machine model's centre behind its origin
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
@@ -173,8 +176,10 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     cupObject.transform().setLocalPosition({0, kRootToGround, kTemplateGroundLength / 2 + 6});
     cupObject.setLayer(kLayerCup);
     auto& cup = cupObject.addComponent<scr_Cup>();
-    // Catches the balls that drop into the pit (the gap runs -6 .. +4 about the cup).
-    addBox(cupObject, {29, 2.2f, 9.4f}, {0, -1.9f, -1}, true);
+    // Counts what comes into the gap (which runs -6 .. +4 about the cup), from the pit's floor up
+    // to above the ground: the counting window lasts one second, and a flung ball is counted as
+    // it crosses the edge rather than only once it has dropped to the bottom.
+    addBox(cupObject, {29, 7, 9.2f}, {0, 0.5f, -1.1f}, true);
 
     eng::GameObject& body = meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup,
                                        {0, -1.5f, -1});
@@ -185,7 +190,8 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
                                          game.mat_bridge, {0, 1.5f, 5});
     // Closed, the deck stands up at the far edge of the gap and stops what is flung at it.
     bridge.transform().setLocalEulerAngles({0, -90, 0});
-    addBox(bridge, {0.6f, 11, 30}, {-0.3f, 5.5f, 0});
+    // Slippery, so that what hits the raised deck drops into the pit instead of clinging to it.
+    addBox(bridge, {0.6f, 11, 30}, {-0.3f, 5.5f, 0}).setFriction(0);
     cup.tr_bridge = &bridge.transform();
     cup.ps = {&effect(s, "ConfettiL", cupObject.transform(), {-9, 2, -1},
                       eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1}),
@@ -328,17 +334,22 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     machine.transform().setLocalScale(kMachineScale);
     machine.addComponent<eng::RigidBody>().setKinematic(true);
     auto& player = machine.addComponent<scr_Player>();
-    // The box pushes the balls; the wider trigger meets balls, stop lines and hazards.
-    player.box_ = &addBox(machine, {4, 1.6f, 5.4f}, {0, 0.8f, 0});
-    addBox(machine, {4.4f, 2.2f, 6.2f}, {0, 1.1f, 0.3f}, true);
+    // The machine's origin is near its front, so that the pull zone's centre, a fixed 4.5
+    // ahead of it, stays in front of the intake however big the machine grows. The box pushes
+    // the balls; the wider trigger meets balls, stop lines and hazards.
+    player.box_ = &addBox(machine, {4, 4, 5.4f}, {0, 2, kModelShift});
+    // A smooth blade: balls slide along it into the heap rather than being dragged aside.
+    player.box_->setFriction(0);
+    addBox(machine, {4.4f, 4.4f, 6.0f}, {0, 2.2f, kModelShift + 0.4f}, true);
     machine.addComponent<eng::BlobShadow>().radius = 3.2f;
 
-    meshObject(s, "Chassis", &machine.transform(), meshes.machineChassis, m.chassis);
-    meshObject(s, "SkinAddOn", &machine.transform(), meshes.skinAddOns[0], m.skinAddOn);
-    meshObject(s, "Body", &machine.transform(), meshes.machineBody, m.body);
+    const Vec3 shift{0, 0, kModelShift};
+    meshObject(s, "Chassis", &machine.transform(), meshes.machineChassis, m.chassis, shift);
+    meshObject(s, "SkinAddOn", &machine.transform(), meshes.skinAddOns[0], m.skinAddOn, shift);
+    meshObject(s, "Body", &machine.transform(), meshes.machineBody, m.body, shift);
 
     eng::GameObject& trailObject = s.create("Trail", &machine.transform());
-    trailObject.transform().setLocalPosition({0, 0.4f, -2.6f});
+    trailObject.transform().setLocalPosition({0, 0.4f, kModelShift - 2.6f});
     auto& trail = trailObject.addComponent<eng::Trail>();
     trail.lifetime = 0.45f;
     trail.startWidth = 3.2f;
@@ -347,7 +358,7 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     player.trail = &trail;
     player.c_trail2 = {1, 1, 1, 1};
 
-    eng::ParticleEffect& dust = effect(s, "Dust", machine.transform(), {0, 0.2f, -2.4f},
+    eng::ParticleEffect& dust = effect(s, "Dust", machine.transform(), {0, 0.2f, kModelShift - 2.4f},
                                        eng::ParticleEffect::Preset::Dust, {0.95f, 0.88f, 0.72f, 1});
     dust.looping = true;
     dust.playOnAwake = true;
@@ -357,9 +368,9 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     zone.setLayer(kLayerPull);
     zone.transform().setLocalPosition(kMachineStart + Vec3(0, 0, 4.5f));
     zone.transform().setLocalScale(kMachineScale);
-    auto& sphere = zone.addComponent<eng::SphereVolume>();
-    sphere.setRadius(3.4f);
-    sphere.setTrigger(true);
+    // Flat: a ball pushed up out of the heap leaves the zone and drops back down, so the heap
+    // stays one or two balls deep instead of climbing over the machine.
+    addBox(zone, {kPullZoneWidth, 1.6f, kPullZoneDepth}, {0, 0.8f, 0}, true);
     zone.addComponent<scr_Staubsauger>();
     player.tr_targetStaubsauger = &zone.transform();
     player.scr_game = &game;

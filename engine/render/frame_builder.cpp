@@ -21,6 +21,13 @@ namespace eng {
 
 namespace {
 
+// The colour a material multiplies its texture by.
+Color tintOf(const Material& m) {
+    if (!m.tintByAlpha) return m.color;
+    const float a = m.color.a;
+    return {1 + (m.color.r - 1) * a, 1 + (m.color.g - 1) * a, 1 + (m.color.b - 1) * a, 1};
+}
+
 constexpr size_t kMaxCachedBounds = 4096;  // forgotten all at once past this; rebuilt on use
 
 // The sun when a scene has no light: high, from behind the camera's left shoulder.
@@ -142,7 +149,7 @@ void FrameBuilder::gatherMeshes(const Camera& camera) {
         stats_.triangles += static_cast<int>(mesh.triangleCount());
 
         const Mat3 linear(model);
-        const MeshInstance instance{model, glm::inverseTranspose(linear), material->color,
+        const MeshInstance instance{model, glm::inverseTranspose(linear), tintOf(*material),
                                     material->emission};
         const float distance = glm::distance(center, view_.position);
         const BatchKey key{
