@@ -43,8 +43,11 @@ constexpr float kStageLength = kTemplateGroundLength + 180.0f;
 constexpr Vec3 kMachineStart{0, 0, 24};
 constexpr Vec3 kMachineScale{1.8f, 1.8f * 0.6666f, 1.8f};
 constexpr float kModelShift = -1.9f;
-constexpr float kPullZoneWidth = 9.0f;   // at scale 1; the zone takes the machine's scale
-constexpr float kPullZoneDepth = 9.0f;  // the machine model's centre behind its origin
+constexpr float kIntakeLength = 2.4f;   // how far the side plates reach ahead of the blade
+constexpr float kIntakeWidth = 5.6f;
+constexpr float kBladeFront = kModelShift + 2.7f;  // where the body's front face stands
+constexpr float kIntakeCentre = kBladeFront + kIntakeLength / 2;
+constexpr float kPullZoneRadius = 5.5f;  // at scale 1; the zone takes the machine's scale  // the machine model's centre behind its origin
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
@@ -179,7 +182,7 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     // Counts what comes into the gap (which runs -6 .. +4 about the cup), from the pit's floor up
     // to above the ground: the counting window lasts one second, and a flung ball is counted as
     // it crosses the edge rather than only once it has dropped to the bottom.
-    addBox(cupObject, {29, 7, 9.2f}, {0, 0.5f, -1.1f}, true);
+    addBox(cupObject, {29, 14, 9.2f}, {0, 4, -1.1f}, true);
 
     eng::GameObject& body = meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup,
                                        {0, -1.5f, -1});
@@ -340,7 +343,15 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     player.box_ = &addBox(machine, {4, 4, 5.4f}, {0, 2, kModelShift});
     // A smooth blade: balls slide along it into the heap rather than being dragged aside.
     player.box_->setFriction(0);
-    addBox(machine, {4.4f, 4.4f, 6.0f}, {0, 2.2f, kModelShift + 0.4f}, true);
+    // The trigger reaches over the whole intake, so that at a stop line it flings the heap.
+    addBox(machine, {4.4f, 4.4f, 8.6f}, {0, 2.2f, -0.45f}, true);
+    // The intake is wider than the body: its back wall pushes, its side plates hold the heap in
+    // front of it, and its hood keeps the heap on the ground, where the wall pushes it.
+    constexpr float half = kIntakeWidth / 2;
+    addBox(machine, {kIntakeWidth, 4, 0.6f}, {0, 2, kBladeFront - 0.3f}).setFriction(0);
+    for (const float side : {-1.0f, 1.0f})
+        addBox(machine, {0.4f, 4, kIntakeLength}, {side * half, 2, kIntakeCentre}).setFriction(0);
+    addBox(machine, {kIntakeWidth, 0.4f, kIntakeLength}, {0, 2.2f, kIntakeCentre}).setFriction(0);
     machine.addComponent<eng::BlobShadow>().radius = 3.2f;
 
     const Vec3 shift{0, 0, kModelShift};
@@ -368,9 +379,9 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     zone.setLayer(kLayerPull);
     zone.transform().setLocalPosition(kMachineStart + Vec3(0, 0, 4.5f));
     zone.transform().setLocalScale(kMachineScale);
-    // Flat: a ball pushed up out of the heap leaves the zone and drops back down, so the heap
-    // stays one or two balls deep instead of climbing over the machine.
-    addBox(zone, {kPullZoneWidth, 1.6f, kPullZoneDepth}, {0, 0.8f, 0}, true);
+    auto& sphere = zone.addComponent<eng::SphereVolume>();
+    sphere.setRadius(kPullZoneRadius);
+    sphere.setTrigger(true);
     zone.addComponent<scr_Staubsauger>();
     player.tr_targetStaubsauger = &zone.transform();
     player.scr_game = &game;
