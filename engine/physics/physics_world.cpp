@@ -56,6 +56,8 @@ class LayerDispatcher final : public btCollisionDispatcher {
     bool sweeping = false;
 };
 
+constexpr int kSolverIterations = 6;
+
 class SweepWorld final : public btDiscreteDynamicsWorld {
   public:
     SweepWorld(LayerDispatcher& dispatcher, btBroadphaseInterface& broadphase,
@@ -151,6 +153,8 @@ class PhysicsWorld::Impl {
         // Sleeping and static objects keep their boxes; we update the ones content moves.
         world_.setForceUpdateAllAabbs(false);
         world_.setGravity(btVector3(0, -9.81f, 0));
+        // Piles of equal balls settle well with fewer passes than Bullet's ten, at half the cost.
+        world_.getSolverInfo().m_numIterations = kSolverIterations;
     }
 
     ~Impl() {
@@ -321,9 +325,11 @@ class PhysicsWorld::Impl {
         for (auto& owned : bodies_) {
             BodySim& sim = *owned;
             Transform& t = sim.body->transform();
-            // A body content moved since the step is drawn where content put it.
-            if (sim.body->interpolation() == Interpolation::Interpolate &&
-                t.version() == sim.syncedVersion) {
+            // Every body the simulation moves is drawn between its last two steps, so nothing
+            // judders when frames and steps run at different rates; the body's own interpolation
+            // setting is kept for what reads it. A body content moved since the step is drawn
+            // where content put it.
+            if (sim.previousPosition != sim.currentPosition && t.version() == sim.syncedVersion) {
                 const Vec3 position = glm::mix(sim.previousPosition, sim.currentPosition, alpha);
                 const Quat rotation = glm::slerp(sim.previousRotation, sim.currentRotation, alpha);
                 t.setDrawOverride(composeTrs(position, rotation, t.lossyScale()));

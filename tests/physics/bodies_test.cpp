@@ -190,29 +190,32 @@ TEST(Bodies, RollingBallSettlesOnTheFlatTrackAndSleeps) {
     EXPECT_LT(ball->transform().position().z, 25.0f);
 }
 
-TEST(Bodies, InterpolatedBodyIsDrawnBetweenItsLastTwoPoses) {
-    eng::GameObject* smooth = nullptr;
+TEST(Bodies, MovingBodiesAreDrawnBetweenTheirLastTwoPoses) {
+    // Whatever their interpolation setting: drawing never judders, simulation is untouched.
+    eng::GameObject* flagged = nullptr;
     eng::GameObject* plain = nullptr;
     PhysicsScene t([&](eng::Scene& s) {
-        smooth = &addBall(s, {0, 0, 0}, 11, "smooth");
+        flagged = &addBall(s, {0, 0, 0}, 11, "flagged");
         plain = &addBall(s, {5, 0, 0}, 11, "plain");
-        for (eng::GameObject* go : {smooth, plain}) {
+        for (eng::GameObject* go : {flagged, plain}) {
             bodyOf(*go).setUseGravity(false);
             bodyOf(*go).setVelocity({0, 0, 10});
         }
-        bodyOf(*smooth).setInterpolation(eng::Interpolation::Interpolate);
+        bodyOf(*flagged).setInterpolation(eng::Interpolation::Interpolate);
     });
     const float half = t.engine.time().fixedDeltaTime / 2;
     t.step(2);
     t.engine.frame(half);  // no step: drawn half way from the last pose to the current one
     ASSERT_FLOAT_EQ(t.engine.time().interpolation, 0.5f);
-    const float z = smooth->transform().position().z;
-    EXPECT_NEAR(smooth->transform().drawMatrix()[3].z, z - 0.1f, 1e-4f);
-    EXPECT_EQ(plain->transform().drawMatrix(), plain->transform().localToWorld());
+    for (eng::GameObject* go : {flagged, plain}) {
+        const float z = go->transform().position().z;
+        EXPECT_NEAR(go->transform().drawMatrix()[3].z, z - 0.1f, 1e-4f) << go->name();
+    }
 
-    bodyOf(*smooth).setInterpolation(eng::Interpolation::None);
-    t.engine.frame(half);
-    EXPECT_EQ(smooth->transform().drawMatrix(), smooth->transform().localToWorld());
+    // Content moved it since the last step: drawn where content put it.
+    plain->transform().setPosition({5, 0, 40});
+    t.engine.frame(0);
+    EXPECT_EQ(plain->transform().drawMatrix(), plain->transform().localToWorld());
 }
 
 }  // namespace
