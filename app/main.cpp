@@ -3,13 +3,30 @@
 // the engine and the game's modules and scenes, then drives one frame per loop turn.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
+#include "app/bot.h"
 #include "app/game_setup.h"
 #include "app/options.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
 #include "app/save_show.h"
 #include "engine/platform/sdl_platform.h"
+
+namespace {
+
+class WindowPointer final : public ruzar::PointerSink {
+public:
+    explicit WindowPointer(eng::SdlPointer& pointer) : pointer_(pointer) {}
+    void pointerDown(eng::Vec2 p) override { pointer_.press(p); }
+    void pointerMove(eng::Vec2 p) override { pointer_.moveTo(p); }
+    void pointerUp() override { pointer_.release(); }
+
+private:
+    eng::SdlPointer& pointer_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ruzar::OptionsError error;
@@ -24,8 +41,23 @@ int main(int argc, char** argv) {
     }
     if (options->saveShow) return ruzar::runSaveShow(*options, eng::SdlPlatform::preferencePath());
     if (options->headless) return ruzar::runHeadless(*options);
-    return ruzar::runWindow(*options, [](eng::Engine& engine, eng::Renderer& renderer) {
+
+    const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {
         ruzar::registerGameScenes(engine);
         return ruzar::makeGameModules(eng::AudioOutput::Device, &renderer);
+    };
+    if (!options->bot) return ruzar::runWindow(*options, setup);
+
+    // The bot plays in the window through the window's own pointer, for a person to watch.
+    std::unique_ptr<WindowPointer> pointer;
+    std::unique_ptr<ruzar::Bot> bot;
+    return ruzar::runWindow(*options, setup, [&](eng::Engine& engine, eng::SdlPlatform& window) {
+        if (!bot) {
+            pointer = std::make_unique<WindowPointer>(window.pointer());
+            bot = std::make_unique<ruzar::Bot>(engine, *pointer, options->levels);
+            bot->onRun = [](const ruzar::RunReport& run) { std::cout << run.toJson() << std::endl; };
+        }
+        bot->beforeFrame();
+        return !bot->finished();
     });
 }

@@ -18,7 +18,7 @@ constexpr float kScreenshotFrame = 1.0f / 60.0f;
 
 }  // namespace
 
-int runWindow(const Options& options, const SceneSetupFn& setup) {
+int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook& beforeFrame) {
     const bool screenshot = !options.screenshot.empty();
     eng::SdlWindowConfig config;
     config.width = options.width ? options.width : screenshot ? kScreenshotWidth : kWindowWidth;
@@ -55,6 +55,7 @@ int runWindow(const Options& options, const SceneSetupFn& setup) {
         while (running && (frames == 0 || loop.framesRun() < frames)) {
             if (screenshot && loop.framesRun() == frames - 1)
                 renderer.requestScreenshot(options.screenshot);
+            if (beforeFrame && !beforeFrame(engine, *platform)) break;
             running = loop.runFrame();
         }
         if (screenshot && !renderer.screenshotWritten().value_or(false)) {

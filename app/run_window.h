@@ -10,6 +10,7 @@ namespace eng {
 class Engine;
 class Module;
 class Renderer;
+class SdlPlatform;
 }  // namespace eng
 
 namespace ruzar {
@@ -24,6 +25,9 @@ using SceneSetupFn =
 // Runs the game in a window until it quits or `--frames` are done. With `--screenshot` it renders
 // offscreen instead (no window system needed) with fixed 1/60 s frames and writes the last frame
 // as PNG. Returns the process exit code; failures are reported on standard error.
-int runWindow(const Options& options, const SceneSetupFn& setup);
+// `beforeFrame`, when given, runs before every frame (the bot's turn) and ends the loop by
+// returning false.
+using FrameHook = std::function<bool(eng::Engine&, eng::SdlPlatform&)>;
+int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook& beforeFrame = {});
 
 }  // namespace ruzar

@@ -104,11 +104,11 @@ void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
         image.sprite = sprites.levelCap;
         image.type = eng::Image::Type::Sliced;
         image.raycastTarget = false;
-        ui::textPair(s, "Label", image.transform(), fill(), "1", width > 100 ? 30 : 40);
+        ui::textPair(s, "Label", image.transform(), fill(), "1", width > 100 ? 26 : 40);
         return &image;
     };
     levelBar.img_first = cap("First", 72);
-    levelBar.img_last = cap("Last", 170);
+    levelBar.img_last = cap("Last", 140);
 
     eng::GameObject& cell = s.createTemplate("LevelCell");
     auto& rect = cell.addComponent<eng::RectTransform>();
@@ -141,13 +141,13 @@ void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     game.txt_myCrystalOut = balance.out;
 
     // Shown while a run is under way; the level bar builds itself inside.
-    eng::GameObject& bar = ui::element(s, "LevelBar", canvas, at(kTopCentre, {0, -90}, {520, 64}));
+    eng::GameObject& bar = ui::element(s, "LevelBar", canvas, at(kTopCentre, {0, -180}, {520, 64}));
     bar.setActive(false);
     game.obj_gridLevel = &bar;
     addLevelBar(s, bar);
 
     const ui::TextPair score =
-        ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -210}, {420, 140}), "0", 112);
+        ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -300}, {420, 140}), "0", 112);
     score.plain->gameObject().setActive(false);
     game.txt_score = score.plain;
     game.txt_scoreOut = score.out;

@@ -35,6 +35,9 @@ class SdlPlatform final : public Platform {
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
 
+    // The primary pointer, which a script may also drive.
+    SdlPointer& pointer() { return pointer_; }
+
     // Drains SDL's event queue: pointer, quit, and pause changes, which go to engine.pause().
     // Called once per loop turn, before Engine::frame.
     void pumpEvents(Engine& engine);

@@ -18,10 +18,12 @@ class SdlPointer {
     // frame and a release in the next.
     void poll(Pointer& pointer);
 
-  private:
+    // A scripted finger (the bot), through the same path as a real one.
     void press(Vec2 position);
+    void moveTo(Vec2 position) { position_ = position; }
     void release();
 
+  private:
     Vec2 position_{0, 0};
     bool down_ = false;
     bool wasDown_ = false;
