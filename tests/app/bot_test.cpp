@@ -1,0 +1,92 @@
+#include "app/bot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_setup.h"
+#include "engine/core/log.h"
+#include "engine/platform/headless_platform.h"
+#include "game/game_fixture.h"
+#include "game/profile/nrbf_reader.h"
+#include "game/profile/save_file.h"
+
+namespace ruzar {
+namespace {
+
+class ScriptedPointer final : public PointerSink {
+public:
+    explicit ScriptedPointer(eng::HeadlessPlatform& platform) : platform_(platform) {}
+    void pointerDown(eng::Vec2 p) override { platform_.pointerDown(p); }
+    void pointerMove(eng::Vec2 p) override { platform_.pointerMove(p); }
+    void pointerUp() override { platform_.pointerUp(); }
+
+private:
+    eng::HeadlessPlatform& platform_;
+};
+
+// The whole game through the pointer alone, as the bot plays it.
+class BotRun : public ::testing::Test {
+protected:
+    BotRun() : dir(test::freshDataDir()), platform(dir.string()) {
+        eng::log::setQuiet(true);
+        test::resetLaunchState();
+    }
+    ~BotRun() override {
+        engine.reset();
+        modules.clear();
+        test::resetLaunchState();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::vector<RunReport> play(int runs, uint64_t seed) {
+        modules = makeGameModules(eng::AudioOutput::Headless);
+        engine = std::make_unique<eng::Engine>(platform, seed);
+        for (const auto& m : modules) engine->addModule(*m);
+        registerGameScenes(*engine);
+        engine->loadScene(0);
+        ScriptedPointer pointer(platform);
+        Bot bot(*engine, pointer, runs);
+        std::vector<RunReport> reports;
+        bot.onRun = [&](const RunReport& r) { reports.push_back(r); };
+        for (long frame = 0; frame < 60L * 120 * runs && !bot.finished(); ++frame) {
+            bot.beforeFrame();
+            engine->frame(1.0f / 60);
+        }
+        return reports;
+    }
+
+    const std::filesystem::path dir;
+    eng::HeadlessPlatform platform;
+    std::vector<std::unique_ptr<eng::Module>> modules;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_F(BotRun, WinsTheFirstLevelAndTheSaveHoldsTheNextLevelAndTheReward) {
+    const auto reports = play(1, 3);
+    ASSERT_EQ(reports.size(), 1u);
+    const RunReport& run = reports[0];
+    EXPECT_TRUE(run.won) << run.toJson();
+    EXPECT_EQ(run.level, 1);
+    ASSERT_EQ(run.cups.size(), 2u);
+    for (const auto& cup : run.cups) EXPECT_GE(cup.counted, cup.needed) << run.toJson();
+
+    // End(true) saved: the next level and the whole reward, drawn from 25 to 50.
+    const Data saved = readSaveRecord(test::readBytes(saveFilePath(dir)));
+    EXPECT_EQ(saved.i_level, 1);
+    EXPECT_GE(saved.i_money, 25);
+    EXPECT_LE(saved.i_money, 50);
+    EXPECT_EQ(saved.i_money, run.gems);
+    EXPECT_EQ(saved.i_best, run.best);
+}
+
+TEST_F(BotRun, ContinuesThroughTheResultPanelIntoTheNextRun) {
+    const auto reports = play(2, 5);
+    ASSERT_EQ(reports.size(), 2u);
+    // The second run is played in a freshly loaded scene, at the level the first one left.
+    EXPECT_EQ(reports[1].level, reports[0].won ? 2 : 1);
+    EXPECT_GE(engine->sceneLoadCount(), 2);
+}
+
+}  // namespace
+}  // namespace ruzar
