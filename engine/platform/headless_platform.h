@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/input.h"
+#include "engine/core/pointer_tracker.h"
 #include "engine/core/platform.h"
 
 namespace eng {
@@ -37,10 +38,7 @@ class HeadlessPlatform final : public Platform {
   private:
     std::string dataDir_;
     int width_, height_;
-    bool down_ = false;
-    bool wasDown_ = false;
-    bool tapPending_ = false;  // pressed and released before a frame saw it
-    Vec2 position_{0, 0};
+    PointerTracker pointer_;
 };
 
 }  // namespace eng

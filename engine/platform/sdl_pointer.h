@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/input.h"
+#include "engine/core/pointer_tracker.h"
 
 namespace eng {
 
@@ -16,18 +17,15 @@ class SdlPointer {
     void handleEvent(const SDL_Event& event, Vec2 windowSize, Vec2 drawableSize);
     // This frame's state; a press and release between two frames still shows as a press in one
     // frame and a release in the next.
-    void poll(Pointer& pointer);
+    void poll(Pointer& pointer) { tracker_.poll(pointer); }
 
     // A scripted finger (the bot), through the same path as a real one.
-    void press(Vec2 position);
-    void moveTo(Vec2 position) { position_ = position; }
+    void press(Vec2 position) { tracker_.press(position); }
+    void moveTo(Vec2 position) { tracker_.moveTo(position); }
     void release();
 
   private:
-    Vec2 position_{0, 0};
-    bool down_ = false;
-    bool wasDown_ = false;
-    bool tapPending_ = false;
+    PointerTracker tracker_;
     bool fingerOwns_ = false;
     SDL_FingerID finger_ = 0;
 };
