@@ -20,12 +20,15 @@
 #include "game/menus/Scr_Fade.h"
 #include "game/menus/scr_Map.h"
 #include "game/menus/scr_Shop.h"
+#include "game/play/scr_Player.h"
+#include "game/presentation/scr_Material.h"
 #include "game/profile/nrbf_reader.h"
 #include "game/profile/nrbf_writer.h"
 #include "game/profile/save_file.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/offline_ads.h"
 #include "game/run/scr_Game.h"
+#include "game/run/scr_LevelBar.h"
 
 namespace ruzar::test {
 
@@ -80,6 +83,24 @@ inline void resetLaunchState() {
     scr_Perm::environment = 0;
     scr_Perm::c_water = scr_Perm::c_ground = scr_Perm::c_bridge =
         scr_Perm::c_markierung = {0, 0, 0, 0};
+
+    scr_Player::tr = nullptr;
+    scr_Player::box = nullptr;
+    scr_Player::bl_move = false;
+    scr_Player::rand = 0;
+    scr_Player::done = false;
+    scr_Player::perfect = false;
+    scr_Player::tr_targetStaubsaugerS = nullptr;
+    scr_Player::playerSpeed = 50;
+    scr_Player::trailS = nullptr;
+    scr_Player::bl_sizeUp = false;
+    scr_Player::fl_scale = 1.8f;
+    scr_Player::fl_camScale = 1;
+    scr_Player::mr = nullptr;
+    scr_Player::mat_normal = nullptr;
+    scr_LevelBar::img_levelS.clear();
+    scr_Material::bl_staranim = false;
+    scr_Material::mat_starplayer = nullptr;
 
     scr_Shop::skins.clear();
     scr_Shop::i_selectedSkin = 0;

@@ -1,0 +1,86 @@
+// `ruzar --screenshot`: the real game scene rendered offscreen, checked where a player would look.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/game_setup.h"
+#include "app/run_window.h"
+#include "engine/core/log.h"
+#include "game/game_fixture.h"
+
+namespace ruzar {
+namespace {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+    // Pixels in the rectangle that are near white (the interface's lettering).
+    int whiteIn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = at(x, y);
+                n += p[0] > 235 && p[1] > 235 && p[2] > 235;
+            }
+        return n;
+    }
+};
+
+Image load(const std::filesystem::path& file) {
+    Image image;
+    int channels = 0;
+    uint8_t* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 3);
+    if (data) {
+        image.rgb.assign(data, data + static_cast<size_t>(image.width) * image.height * 3);
+        stbi_image_free(data);
+    }
+    return image;
+}
+
+TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
+    eng::log::setQuiet(true);
+    test::resetLaunchState();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path dir = test::freshDataDir();
+    Options options;
+    options.screenshot = (dir / "title.png").string();
+    options.frames = 30;  // past the fade-in
+    options.dataDir = dir.string();
+    ASSERT_EQ(runWindow(options,
+                        [](eng::Engine& engine, eng::Renderer& renderer) {
+                            registerGameScenes(engine);
+                            return makeGameModules(eng::AudioOutput::Headless, &renderer);
+                        }),
+              0);
+    const Image shot = load(options.screenshot);
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3 * 97)
+        colours.insert(shot.rgb[i] << 16 | shot.rgb[i + 1] << 8 | shot.rgb[i + 2]);
+    EXPECT_GT(colours.size(), 200u) << "a blank or flat frame";
+
+    // The yellow machine stands low in the middle, on the sand.
+    int yellow = 0;
+    for (int y = 620; y < 800; ++y)
+        for (int x = 290; x < 430; ++x) {
+            const uint8_t* p = shot.at(x, y);
+            yellow += p[0] > 190 && p[1] > 150 && p[2] < 110;
+        }
+    EXPECT_GT(yellow, 2000);
+
+    // "TAP TO START" in white letters across the lower middle; the water below has none.
+    EXPECT_GT(shot.whiteIn(130, 860, 590, 930), 3000);
+    EXPECT_LT(shot.whiteIn(250, 1150, 470, 1200), 300);
+    test::resetLaunchState();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ruzar
