@@ -17,10 +17,10 @@ namespace ruzar {
 
 namespace {
 constexpr float kReferenceWidth = 720.0f;
-constexpr float kLookAhead = 70.0f;     // world units of track the bot plans over
-constexpr float kCorridor = 4.0f;       // half-width of the lane the machine sweeps
-constexpr float kTargetSlew = 1.2f;     // world units the target may move per frame
-constexpr int kSettleFrames = 20;       // frames to wait after a scene loads
+constexpr float kLookAhead = 70.0f;  // world units of track the bot plans over
+constexpr float kCorridor = 4.0f;    // half-width of the lane the machine sweeps
+constexpr float kTargetSlew = 1.2f;  // world units the target may move per frame
+constexpr int kSettleFrames = 20;    // frames to wait after a scene loads
 
 void collectBalls(eng::Transform& t, std::vector<eng::Ref<eng::GameObject>>& out) {
     if (t.gameObject().compareTag("Ball")) out.emplace_back(&t.gameObject());
@@ -91,7 +91,8 @@ void Bot::beforeFrame() {
         }
         case Phase::Driving:
             if (!scr_Game::bl_start) return;  // the press has not started the run (yet)
-            if (scr_Game::bl_animPanelPopup || (scr_Game::obj_winS && scr_Game::obj_winS->activeSelf()) ||
+            if (scr_Game::bl_animPanelPopup ||
+                (scr_Game::obj_winS && scr_Game::obj_winS->activeSelf()) ||
                 (scr_Game::obj_failS && scr_Game::obj_failS->activeSelf())) {
                 report();
                 pointer_.pointerUp();
@@ -127,8 +128,9 @@ float Bot::chooseTarget(float machineZ, float machineX, float range) {
     const float stageEnd =
         scr_Game::scr_cup.empty()
             ? machineZ + kLookAhead
-            : scr_Game::scr_cup[static_cast<size_t>(std::min<int>(
-                                   scr_Game::stageNow, static_cast<int>(scr_Game::scr_cup.size()) - 1))]
+            : scr_Game::scr_cup[static_cast<size_t>(
+                                    std::min<int>(scr_Game::stageNow,
+                                                  static_cast<int>(scr_Game::scr_cup.size()) - 1))]
                   ->transform()
                   .position()
                   .z;
@@ -180,11 +182,11 @@ void Bot::report() {
     r.won = scr_Game::obj_winS && scr_Game::obj_winS->activeSelf();
     r.gems = scr_Perm::i_gems;
     r.best = scr_Game::i_best;
-    r.simSeconds = static_cast<double>(engine_.time().frameCount - startFrame_) *
-                   engine_.time().deltaTime;
-    r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                         startWall_)
-                   .count();
+    r.simSeconds =
+        static_cast<double>(engine_.time().frameCount - startFrame_) * engine_.time().deltaTime;
+    r.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWall_)
+            .count();
     ++reported_;
     if (onRun) onRun(r);
 }
@@ -196,10 +198,9 @@ bool Bot::findContinueButton(eng::Vec2& pixels) const {
     for (const eng::UiElement& e : ui->layout().elements()) {
         const auto* button = e.object->getComponent<eng::Button>();
         if (!button || !button->interactable || !button->isLive()) continue;
-        const bool continues = std::any_of(button->onClick.begin(), button->onClick.end(),
-                                           [](const eng::Action& a) {
-                                               return a.label == "scr_Game.GameRestart";
-                                           });
+        const bool continues =
+            std::any_of(button->onClick.begin(), button->onClick.end(),
+                        [](const eng::Action& a) { return a.label == "scr_Game.GameRestart"; });
         if (!continues) continue;
         const eng::Vec2 centre = e.rectMin + e.rectSize * 0.5f;
         const eng::Vec4 p = e.toOutput * eng::Vec4(centre, 0, 1);

@@ -12,7 +12,7 @@ namespace ruzar {
 
 // Where the bot's finger goes: the headless platform's script, or the window's.
 class PointerSink {
-public:
+  public:
     virtual ~PointerSink() = default;
     virtual void pointerDown(eng::Vec2 pixels) = 0;
     virtual void pointerMove(eng::Vec2 pixels) = 0;
@@ -41,7 +41,7 @@ struct RunReport {
 // the machine towards where the most loose balls lie ahead, and presses the result panel's
 // continue button. It reads the scene to decide, never writes it.
 class Bot {
-public:
+  public:
     Bot(eng::Engine& engine, PointerSink& pointer, int runs);
 
     // Decides the pointer for the coming frame; call before Engine::frame.
@@ -51,7 +51,7 @@ public:
 
     std::function<void(const RunReport&)> onRun;
 
-private:
+  private:
     enum class Phase { WaitTitle, Driving, WaitPanel, PressContinue, ReleaseContinue };
 
     void startScene();

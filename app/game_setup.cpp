@@ -1,7 +1,7 @@
 #include "app/game_setup.h"
 
-#include "content/scenes/game_scene.h"
 #include "content/physics_layers.h"
+#include "content/scenes/game_scene.h"
 #include "content/scenes/map_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/gl/renderer.h"

@@ -16,13 +16,13 @@
 namespace {
 
 class WindowPointer final : public ruzar::PointerSink {
-public:
+  public:
     explicit WindowPointer(eng::SdlPointer& pointer) : pointer_(pointer) {}
     void pointerDown(eng::Vec2 p) override { pointer_.press(p); }
     void pointerMove(eng::Vec2 p) override { pointer_.moveTo(p); }
     void pointerUp() override { pointer_.release(); }
 
-private:
+  private:
     eng::SdlPointer& pointer_;
 };
 
@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
         if (!bot) {
             pointer = std::make_unique<WindowPointer>(window.pointer());
             bot = std::make_unique<ruzar::Bot>(engine, *pointer, options->levels);
-            bot->onRun = [](const ruzar::RunReport& run) { std::cout << run.toJson() << std::endl; };
+            bot->onRun = [](const ruzar::RunReport& run) {
+                std::cout << run.toJson() << std::endl;
+            };
         }
         bot->beforeFrame();
         return !bot->finished();

@@ -22,13 +22,13 @@ constexpr int kReferenceHeight = 1280;
 constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per run, at most
 
 class HeadlessPointer final : public PointerSink {
-public:
+  public:
     explicit HeadlessPointer(eng::HeadlessPlatform& platform) : platform_(platform) {}
     void pointerDown(eng::Vec2 p) override { platform_.pointerDown(p); }
     void pointerMove(eng::Vec2 p) override { platform_.pointerMove(p); }
     void pointerUp() override { platform_.pointerUp(); }
 
-private:
+  private:
     eng::HeadlessPlatform& platform_;
 };
 }  // namespace

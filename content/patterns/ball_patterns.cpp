@@ -23,16 +23,27 @@ ParsedPattern parsePattern(const PatternSource& source) {
         for (size_t col = 0; col < rows[row].size(); ++col) {
             CellKind kind;
             switch (rows[row][col]) {
-                case '.': continue;
-                case 'o': kind = CellKind::Ball; break;
-                case '1': kind = CellKind::Enemy1; break;
-                case '2': kind = CellKind::Enemy2; break;
-                case '3': kind = CellKind::Enemy3; break;
-                case 'B': kind = CellKind::Barrel; break;
+                case '.':
+                    continue;
+                case 'o':
+                    kind = CellKind::Ball;
+                    break;
+                case '1':
+                    kind = CellKind::Enemy1;
+                    break;
+                case '2':
+                    kind = CellKind::Enemy2;
+                    break;
+                case '3':
+                    kind = CellKind::Enemy3;
+                    break;
+                case 'B':
+                    kind = CellKind::Barrel;
+                    break;
                 default: {
                     std::ostringstream msg;
-                    msg << "ball pattern '" << source.name << "': unknown cell '"
-                        << rows[row][col] << "' at row " << row + 1 << ", column " << col + 1;
+                    msg << "ball pattern '" << source.name << "': unknown cell '" << rows[row][col]
+                        << "' at row " << row + 1 << ", column " << col + 1;
                     throw std::invalid_argument(msg.str());
                 }
             }

@@ -11,10 +11,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/action.h"
 #include "engine/render/material.h"
+#include "engine/ui/rect_transform.h"
 #include "game/menus/Scr_PP.h"
 #include "game/menus/scr_Notification.h"
 #include "game/profile/scr_Perm.h"
-#include "engine/ui/rect_transform.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
 #include "game/run/scr_Sounds.h"
@@ -99,8 +99,8 @@ void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
     auto& levelBar = bar.addComponent<scr_LevelBar>();
     const GameSprites& sprites = gameSprites();
     const auto cap = [&](const char* name, float width) {
-        eng::Image& image = ui::image(s, name, bar.transform(), at(kCentre, {0, 0}, {width, 64}),
-                                      kLevelCap);
+        eng::Image& image =
+            ui::image(s, name, bar.transform(), at(kCentre, {0, 0}, {width, 64}), kLevelCap);
         image.sprite = sprites.levelCap;
         image.type = eng::Image::Type::Sliced;
         image.raycastTarget = false;

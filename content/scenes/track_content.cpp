@@ -36,18 +36,19 @@ using eng::Vec3;
 
 // The stage template's ground length before the builder adds 180 to it.
 constexpr float kTemplateGroundLength = 20.0f;
-constexpr float kGroundHeight = 51.0f;    // its top is at world height 0 under a root at -25.5
-constexpr float kRootToGround = 25.5f;    // from a stage root up to the ground's top
-constexpr float kWaterLevel = -0.5f;      // world height of the water and scenery water lines
+constexpr float kGroundHeight = 51.0f;  // its top is at world height 0 under a root at -25.5
+constexpr float kRootToGround = 25.5f;  // from a stage root up to the ground's top
+constexpr float kWaterLevel = -0.5f;    // world height of the water and scenery water lines
 constexpr float kStageLength = kTemplateGroundLength + 180.0f;
 constexpr Vec3 kMachineStart{0, 0, 24};
 constexpr Vec3 kMachineScale{1.8f, 1.8f * 0.6666f, 1.8f};
 constexpr float kModelShift = -1.9f;
-constexpr float kIntakeLength = 2.4f;   // how far the side plates reach ahead of the blade
+constexpr float kIntakeLength = 2.4f;  // how far the side plates reach ahead of the blade
 constexpr float kIntakeWidth = 5.6f;
 constexpr float kBladeFront = kModelShift + 2.7f;  // where the body's front face stands
 constexpr float kIntakeCentre = kBladeFront + kIntakeLength / 2;
-constexpr float kPullZoneRadius = 5.5f;  // at scale 1; the zone takes the machine's scale  // the machine model's centre behind its origin
+constexpr float kPullZoneRadius = 5.5f;    // at scale 1; the zone takes the machine's scale  // the
+                                           // machine model's centre behind its origin
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
@@ -111,8 +112,8 @@ TrackMaterials makeMaterials(scr_Game& game) {
     game.mat_markierung = material("Markierung", {0.6f, 0.3f, 0.1f, 1}, tex.marking, {1, 12});
     game.mat_bonusLineGround =
         material("BonusLineGround", {1, 1, 1, 1}, tex.bonusLineGround, {6, 34});
-    game.mat_bonusLineMarkierung = material("BonusLineMarkierung", {1, 0.85f, 0.2f, 1},
-                                            tex.marking, {1, 12});
+    game.mat_bonusLineMarkierung =
+        material("BonusLineMarkierung", {1, 0.85f, 0.2f, 1}, tex.marking, {1, 12});
     m.wall = material("SideWall", {1, 0.97f, 0.92f, 1}, nullptr);
     m.cup = material("Cup", {0.98f, 0.78f, 0.45f, 1}, tex.woodPlanks);
     m.scenery = material("Scenery", {1, 1, 1, 1}, tex.t_normal);
@@ -121,9 +122,8 @@ TrackMaterials makeMaterials(scr_Game& game) {
     m.body = material("MachineBody", {1, 1, 1, 1}, tex.liveries[0], {1, 1}, 0.5f);
     m.star = material("StarPlayer", {1, 0.25f, 0.25f, 1}, tex.liveries[0], {1, 1}, 0.6f);
     m.crystal = material("Crystal", {0.75f, 0.95f, 1, 1}, tex.crystal, {1, 1}, 0.9f);
-    const Color ballColours[] = {{1, 0.36f, 0.42f, 1},  {1, 0.78f, 0.2f, 1},
-                                 {0.3f, 0.8f, 0.45f, 1}, {0.25f, 0.62f, 1, 1},
-                                 {0.72f, 0.45f, 1, 1},   {1, 0.55f, 0.2f, 1}};
+    const Color ballColours[] = {{1, 0.36f, 0.42f, 1}, {1, 0.78f, 0.2f, 1},  {0.3f, 0.8f, 0.45f, 1},
+                                 {0.25f, 0.62f, 1, 1}, {0.72f, 0.45f, 1, 1}, {1, 0.55f, 0.2f, 1}};
     for (size_t i = 0; i < m.balls.size(); ++i)
         m.balls[i] = material("Ball" + std::to_string(i), ballColours[i], nullptr, {1, 1}, 0.55f);
     for (size_t i = 0; i < 3; ++i) {
@@ -184,13 +184,13 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     // it crosses the edge rather than only once it has dropped to the bottom.
     addBox(cupObject, {29, 14, 9.2f}, {0, 4, -1.1f}, true);
 
-    eng::GameObject& body = meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup,
-                                       {0, -1.5f, -1});
-    addBox(body, {30, 0.6f, 10}, {0, -1.8f, 0});          // floor
-    addBox(body, {0.6f, 3.2f, 10}, {-15.3f, 0, 0});       // sides
+    eng::GameObject& body =
+        meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup, {0, -1.5f, -1});
+    addBox(body, {30, 0.6f, 10}, {0, -1.8f, 0});     // floor
+    addBox(body, {0.6f, 3.2f, 10}, {-15.3f, 0, 0});  // sides
     addBox(body, {0.6f, 3.2f, 10}, {15.3f, 0, 0});
-    eng::GameObject& bridge = meshObject(s, "Bridge", &body.transform(), meshes.bridge,
-                                         game.mat_bridge, {0, 1.5f, 5});
+    eng::GameObject& bridge =
+        meshObject(s, "Bridge", &body.transform(), meshes.bridge, game.mat_bridge, {0, 1.5f, 5});
     // Closed, the deck stands up at the far edge of the gap and stops what is flung at it.
     bridge.transform().setLocalEulerAngles({0, -90, 0});
     // Slippery, so that what hits the raised deck drops into the pit instead of clinging to it.
@@ -218,16 +218,16 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     // The counter keeps its size while the gap pieces widen with the track.
     cup.txt_ballCount = &addCounter(s, farPost.transform(), {0, 8, -4.5f});
     for (const float side : {-1.0f, 1.0f}) {
-        eng::GameObject& post = meshObject(s, side < 0 ? "PostL" : "PostR", &farPost.transform(),
-                                           meshes.unitBox, m.wall, {side * 15.6f, 1.2f, -0.3f},
-                                           {0.9f, 2.4f, 0.9f});
+        eng::GameObject& post =
+            meshObject(s, side < 0 ? "PostL" : "PostR", &farPost.transform(), meshes.unitBox,
+                       m.wall, {side * 15.6f, 1.2f, -0.3f}, {0.9f, 2.4f, 0.9f});
         (void)post;
     }
 
     for (const float side : {-1.0f, 1.0f}) {
-        eng::GameObject& wall = meshObject(
-            s, side < 0 ? "WallL" : "WallR", &root, meshes.sideWall, m.wall,
-            {0, kRootToGround + 0.6f, 0}, {0.8f, 1.2f, kTemplateGroundLength});
+        eng::GameObject& wall =
+            meshObject(s, side < 0 ? "WallL" : "WallR", &root, meshes.sideWall, m.wall,
+                       {0, kRootToGround + 0.6f, 0}, {0.8f, 1.2f, kTemplateGroundLength});
         addBox(wall, {1, 1, 1});
         (side < 0 ? cup.tr_L : cup.tr_R) = &wall.transform();
     }
@@ -249,10 +249,10 @@ eng::GameObject& makeHazard(eng::Scene& s, eng::Transform& pattern, const Patter
                             const TrackMaterials& m) {
     const GameMeshes& meshes = gameMeshes();
     const bool barrel = cell.kind == CellKind::Barrel;
-    const char* name = barrel                             ? "Barrel"
-                       : cell.kind == CellKind::Enemy1   ? "Enemy1"
-                       : cell.kind == CellKind::Enemy2   ? "Enemy2"
-                                                         : "Enemy3";
+    const char* name = barrel                          ? "Barrel"
+                       : cell.kind == CellKind::Enemy1 ? "Enemy1"
+                       : cell.kind == CellKind::Enemy2 ? "Enemy2"
+                                                       : "Enemy3";
     eng::GameObject& hazard = meshObject(s, name, &pattern, meshes.unitBox,
                                          barrel ? m.barrel : m.enemy, {cell.x, 0.6f, cell.z},
                                          barrel ? Vec3{1.4f, 1.8f, 1.4f} : Vec3{1.8f, 1.6f, 1.8f});
@@ -263,9 +263,8 @@ eng::GameObject& makeHazard(eng::Scene& s, eng::Transform& pattern, const Patter
 }
 
 void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
-    std::vector<eng::Ref<eng::GameObject>>* arrays[] = {&game.obj_balls1, &game.obj_balls2,
-                                                        &game.obj_balls3, &game.obj_balls4,
-                                                        &game.obj_balls5};
+    std::vector<eng::Ref<eng::GameObject>>* arrays[] = {
+        &game.obj_balls1, &game.obj_balls2, &game.obj_balls3, &game.obj_balls4, &game.obj_balls5};
     for (int stage = 0; stage < kPatternStages; ++stage) {
         for (const PatternSource& source : patternSources(stage)) {
             const ParsedPattern pattern = parsePattern(source);
@@ -274,7 +273,8 @@ void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
             size_t n = 0;
             for (const PatternCell& cell : pattern.cells) {
                 if (cell.kind == CellKind::Ball)
-                    makeBall(s, root.transform(), cell, m.balls[(n++ * 7 + stage) % m.balls.size()]);
+                    makeBall(s, root.transform(), cell,
+                             m.balls[(n++ * 7 + stage) % m.balls.size()]);
                 else
                     makeHazard(s, root.transform(), cell, m);
             }
@@ -369,8 +369,9 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     player.trail = &trail;
     player.c_trail2 = {1, 1, 1, 1};
 
-    eng::ParticleEffect& dust = effect(s, "Dust", machine.transform(), {0, 0.2f, kModelShift - 2.4f},
-                                       eng::ParticleEffect::Preset::Dust, {0.95f, 0.88f, 0.72f, 1});
+    eng::ParticleEffect& dust =
+        effect(s, "Dust", machine.transform(), {0, 0.2f, kModelShift - 2.4f},
+               eng::ParticleEffect::Preset::Dust, {0.95f, 0.88f, 0.72f, 1});
     dust.looping = true;
     dust.playOnAwake = true;
     player.staub_par = &dust.transform();

@@ -8,7 +8,7 @@ namespace eng {
 // two frames still shows as a press in one frame and a release in the next, so a quick tap is
 // never lost. Both platforms feed one of these.
 class PointerTracker {
-public:
+  public:
     void press(Vec2 position);
     void moveTo(Vec2 position) { position_ = position; }
     void release();
@@ -17,7 +17,7 @@ public:
     // This frame's state.
     void poll(Pointer& pointer);
 
-private:
+  private:
     Vec2 position_{0, 0};
     bool down_ = false;
     bool wasDown_ = false;

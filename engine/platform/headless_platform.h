@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/input.h"
-#include "engine/core/pointer_tracker.h"
 #include "engine/core/platform.h"
+#include "engine/core/pointer_tracker.h"
 
 namespace eng {
 

@@ -21,8 +21,8 @@ constexpr float kHouseClearance = 20.0f;  // a house's inner face stands 10 outs
 
 template <class T>
 const T& pick(const std::vector<T>& list) {
-    return list[static_cast<size_t>(eng::Engine::current().random().range(
-        0, static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(
+        eng::Engine::current().random().range(0, static_cast<int>(list.size())))];
 }
 
 void setLocalZ(eng::Transform& t, float z) {
@@ -54,7 +54,9 @@ int scr_Game::SpawnHouse() {
     return 0;
 }
 
-int scr_Game::SpawnForest() { return scr_Perm::i_level >= 90 ? 2 : 0; }
+int scr_Game::SpawnForest() {
+    return scr_Perm::i_level >= 90 ? 2 : 0;
+}
 
 bool scr_Game::CheckLastStage(int i) {
     return i == scr_Perm::i_stages - 1 && (scr_Perm::i_level + 1) % 5 == 0;
@@ -150,13 +152,12 @@ void scr_Game::SpawnStage(int i) {
 }
 
 void scr_Game::SpawnEndPiece() {
-    const auto& pieces =
-        SpawnHouse() == 1 || SpawnHouse() == 2 ? pref_endHouse
-                                               : (SpawnForest() != 0 ? pref_endForest : pref_end);
+    const auto& pieces = SpawnHouse() == 1 || SpawnHouse() == 2
+                             ? pref_endHouse
+                             : (SpawnForest() != 0 ? pref_endForest : pref_end);
     eng::Transform& end = scene().instantiate(*pick(pieces)).transform();
     tr_temp = &end;
-    const float z =
-        v3_spawnPos.z + tr_preStage->localScale().z / 2 + end.localScale().z / 2 + kGap;
+    const float z = v3_spawnPos.z + tr_preStage->localScale().z / 2 + end.localScale().z / 2 + kGap;
     v3_spawnPos.z = z;
     v3_spawnPos.y = kStageHeight;
     end.setPosition({v3_spawnPos.x, kStageHeight, z});

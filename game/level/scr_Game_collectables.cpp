@@ -20,7 +20,9 @@ bool nameHas(const eng::GameObject& go, std::string_view marker) {
 }
 
 // A half turn about the vertical axis with no tilt: the object faces -z, towards the player.
-void faceTowardsPlayer(eng::Transform& t) { t.setRotation(eng::fromEuler({0, 180, 0})); }
+void faceTowardsPlayer(eng::Transform& t) {
+    t.setRotation(eng::fromEuler({0, 180, 0}));
+}
 
 std::vector<eng::GameObject*> directChildren(eng::Transform& root) {
     std::vector<eng::GameObject*> out;
@@ -31,11 +33,16 @@ std::vector<eng::GameObject*> directChildren(eng::Transform& root) {
 
 const std::vector<eng::Ref<eng::GameObject>>& scr_Game::patternsForStage(int i) const {
     switch (i) {
-        case 0: return obj_balls1;
-        case 1: return obj_balls2;
-        case 2: return obj_balls3;
-        case 3: return obj_balls4;
-        default: return obj_balls5;
+        case 0:
+            return obj_balls1;
+        case 1:
+            return obj_balls2;
+        case 2:
+            return obj_balls3;
+        case 3:
+            return obj_balls4;
+        default:
+            return obj_balls5;
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace ruzar {
 
-void scr_Map::Back() { Scr_Fade::SetScene(0); }
+void scr_Map::Back() {
+    Scr_Fade::SetScene(0);
+}
 
 }  // namespace ruzar

@@ -185,9 +185,8 @@ void scr_Cup::BridgeRotate() {
         scr_Player::fl_scale += 0.25f;
         scr_Player::fl_camScale += 0.1f;
         scr_Player::playerSpeed += 5;
-        scr_Player::rand =
-            15 * std::pow(1.125f, static_cast<float>(scr_Game::stageNow)) -
-            2 * scr_Player::tr->localScale().x;
+        scr_Player::rand = 15 * std::pow(1.125f, static_cast<float>(scr_Game::stageNow)) -
+                           2 * scr_Player::tr->localScale().x;
         scr_Player::bl_sizeUp = true;
         scr_Game::obj_sizeTextS->setActive(true);
         playSound(scr_Sounds::ac_sizeUp);
@@ -210,8 +209,7 @@ void scr_Cup::onAfterFrame() {
         body->setLocalScale(eng::moveTowards(body->localScale(), v3_up, kBounceGrowRate * dt));
         if (body->localScale().x == v3_up.x) bl_up = false;
     } else {
-        body->setLocalScale(
-            eng::moveTowards(body->localScale(), v3_down, kBounceShrinkRate * dt));
+        body->setLocalScale(eng::moveTowards(body->localScale(), v3_down, kBounceShrinkRate * dt));
         if (body->localScale().x == v3_down.x) {
             bl_bridgeBounceAnim = false;
             bl_up = true;

@@ -13,7 +13,7 @@ namespace ruzar {
 // open, the machine grows and drives on; all of them and the stage is perfect. The bonus line
 // (the last cup of every fifth level) never fails and pays a gem per ball.
 class scr_Cup final : public eng::Behaviour<scr_Cup> {
-public:
+  public:
     eng::Ref<eng::Transform> tr_bridge;
     eng::Ref<eng::Text> txt_ballCount;
     std::vector<eng::Ref<eng::ParticleEffect>> ps;
@@ -46,7 +46,7 @@ public:
 
     void fields(eng::FieldVisitor& v) override;
 
-private:
+  private:
     void CheckBridge();
     void BridgeRotate();
     void showCount();

@@ -67,7 +67,8 @@ void scr_Player::onStart() {
     tr_camera = &eng::Camera::main()->transform();
     v3_cameraDistance = v3_cameraDistanceTo = tr->position() - tr_camera->position();
 
-    trail->colorGradient.setKeys({{c_trail2, 0.0f}, {c_trail2, 1.0f}}, {{0.15f, 0.0f}, {0.0f, 1.0f}});
+    trail->colorGradient.setKeys({{c_trail2, 0.0f}, {c_trail2, 1.0f}},
+                                 {{0.15f, 0.0f}, {0.0f, 1.0f}});
     trailS = trail;
 }
 
@@ -83,7 +84,8 @@ void scr_Player::onFrame() {
         const bool interfaceTookIt = events && events->selected();
         if (!interfaceTookIt && !scr_Game::bl_start) scr_game->GameStart();
     }
-    if (input.pointer.held) v3_move.x = std::clamp((p - startInput) / sens / screenScale, -rand, rand);
+    if (input.pointer.held)
+        v3_move.x = std::clamp((p - startInput) / sens / screenScale, -rand, rand);
 
     if (bl_sizeUp) SizeUp();
 }

@@ -19,7 +19,7 @@ class scr_Game;
 // at stop lines and flings the balls it holds into the cup. Its statics are the machine's
 // shared state: the cups stop, grow, speed up and release it through them.
 class scr_Player final : public eng::Behaviour<scr_Player> {
-public:
+  public:
     // Shared state (class-wide: survives scene loads; the start step resets what a run needs).
     static inline eng::Ref<eng::Transform> tr;
     static inline eng::Ref<eng::BoxVolume> box;
@@ -64,7 +64,7 @@ public:
 
     void fields(eng::FieldVisitor& v) override;
 
-private:
+  private:
     void Restart();
     void SizeUp();
     void drive();

@@ -5,10 +5,16 @@
 
 namespace ruzar {
 
-void scr_Staubsauger::onStart() { tr = &transform(); }
+void scr_Staubsauger::onStart() {
+    tr = &transform();
+}
 
-void scr_Staubsauger::onTriggerEnter(eng::Volume& other) { pull(other); }
-void scr_Staubsauger::onTriggerStay(eng::Volume& other) { pull(other); }
+void scr_Staubsauger::onTriggerEnter(eng::Volume& other) {
+    pull(other);
+}
+void scr_Staubsauger::onTriggerStay(eng::Volume& other) {
+    pull(other);
+}
 
 void scr_Staubsauger::pull(eng::Volume& other) {
     eng::GameObject& ball = other.gameObject();

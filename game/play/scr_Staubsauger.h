@@ -9,7 +9,7 @@ namespace ruzar {
 // towards the zone's centre in the ground plane at a fixed speed. The player controller moves,
 // scales and switches the zone; the zone only pulls.
 class scr_Staubsauger final : public eng::Behaviour<scr_Staubsauger> {
-public:
+  public:
     static constexpr float kPullSpeed = 15.0f;
 
     eng::Ref<eng::Transform> tr;
@@ -24,7 +24,7 @@ public:
         v.visit("v3_dir", v3_dir);
     }
 
-private:
+  private:
     void pull(eng::Volume& other);
 };
 

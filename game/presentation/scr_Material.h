@@ -11,7 +11,7 @@ namespace ruzar {
 // The machine's look after a perfect stage: while on, the hue of the shared star material
 // cycles, updated every third frame.
 class scr_Material final : public eng::Behaviour<scr_Material> {
-public:
+  public:
     static inline bool bl_staranim = false;
     static inline std::shared_ptr<eng::Material> mat_starplayer;
 
@@ -27,7 +27,7 @@ public:
         v.visit("i", i);
     }
 
-private:
+  private:
     float f = 0;  // hue in degrees
     eng::Color c{0, 0, 0, 0};
     int i = 0;

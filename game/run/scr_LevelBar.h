@@ -10,7 +10,7 @@ namespace ruzar {
 // The level bar of a run: a row of cells, one per stage, between a cap with the level being
 // played and a cap with the next level (or "NEW BEACH"). A cell fills when its bridge opens.
 class scr_LevelBar final : public eng::Behaviour<scr_LevelBar> {
-public:
+  public:
     static constexpr float kCellSpacing = 40.0f;  // interface units
     static inline std::vector<eng::Ref<eng::Image>> img_levelS;
 
@@ -29,7 +29,7 @@ public:
         v.visit("img_level", img_level);
     }
 
-private:
+  private:
     void LevelUI();
     static void setCapTexts(const eng::Image& cap, const std::string& text);
 

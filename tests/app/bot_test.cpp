@@ -15,19 +15,19 @@ namespace ruzar {
 namespace {
 
 class ScriptedPointer final : public PointerSink {
-public:
+  public:
     explicit ScriptedPointer(eng::HeadlessPlatform& platform) : platform_(platform) {}
     void pointerDown(eng::Vec2 p) override { platform_.pointerDown(p); }
     void pointerMove(eng::Vec2 p) override { platform_.pointerMove(p); }
     void pointerUp() override { platform_.pointerUp(); }
 
-private:
+  private:
     eng::HeadlessPlatform& platform_;
 };
 
 // The whole game through the pointer alone, as the bot plays it.
 class BotRun : public ::testing::Test {
-protected:
+  protected:
     BotRun() : dir(test::freshDataDir()), platform(dir.string()) {
         eng::log::setQuiet(true);
         test::resetLaunchState();
