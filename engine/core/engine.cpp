@@ -86,6 +86,7 @@ void Engine::frame(float frameSeconds) {
             scene_->runPhysicsStep();
         }
         for (Module* m : modules_) m->simulate(*this, time_.fixedDeltaTime);
+        if (scene_) scene_->recordPhysicsStep();
         time_.inPhysicsStep = false;
     }
     time_.interpolation = static_cast<float>(physicsAccumulator_ / step);
@@ -97,6 +98,7 @@ void Engine::frame(float frameSeconds) {
         scene_->runAfterFrame();
     }
 
+    if (scene_) scene_->applyDrawInterpolation(time_.interpolation);
     for (Module* m : modules_) m->render(*this);
 
     if (scene_) scene_->flushDestroyed();

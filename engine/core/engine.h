@@ -27,7 +27,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 //   2. start steps due, then zero or more physics steps of Time::fixedDeltaTime: the
 //      physics-step calls, then Module::simulate (the simulation and its contacts)
 //   3. start steps due, the per-frame steps, start steps due, the after-frame steps
-//   4. drawing (Module::render)
+//   4. drawing: transforms that interpolate their drawing are placed between their last two
+//      physics steps, then Module::render
 //   5. end of frame: destructions take effect, then a requested scene load unloads the scene.
 class Engine {
   public:

@@ -190,6 +190,20 @@ void Scene::sendPause(bool paused) {
         if (!go->destroyed_) go->sendPause(paused);
 }
 
+void Scene::trackInterpolation(Transform& t, bool on) {
+    std::erase(interpolated_, &t);
+    if (on) interpolated_.push_back(&t);
+}
+
+void Scene::recordPhysicsStep() {
+    for (Transform* t : interpolated_)
+        if (t->gameObject().activeInHierarchy()) t->recordStep();
+}
+
+void Scene::applyDrawInterpolation(float alpha) {
+    for (Transform* t : interpolated_) t->applyInterpolation(alpha);
+}
+
 void Scene::destroy(GameObject& object) {
     if (object.destroyQueued_) return;
     object.destroyQueued_ = true;
@@ -249,6 +263,7 @@ void Scene::flushDestroyed() {
         std::erase_if(*list, [](Component* c) { return c->destroyed_; });
     for (const auto& go : objects_)
         std::erase_if(go->components_, [](const auto& c) { return c->destroyed_; });
+    std::erase_if(interpolated_, [](Transform* t) { return t->gameObject().isDestroyed(); });
     std::erase_if(objects_, [](const auto& go) { return go->destroyed_; });
 }
 

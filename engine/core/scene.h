@@ -53,6 +53,9 @@ class Scene {
     void runAfterFrame();
     void flushDestroyed();
     void sendPause(bool paused);
+    // Transforms drawn between physics steps (Transform::setInterpolateDrawing).
+    void recordPhysicsStep();
+    void applyDrawInterpolation(float alpha);
 
   private:
     friend class GameObject;
@@ -60,6 +63,7 @@ class Scene {
     friend class Transform;
 
     std::vector<Transform*>& rootList(bool isTemplate) { return isTemplate ? templates_ : roots_; }
+    void trackInterpolation(Transform& t, bool on);
 
     GameObject& makeObject(std::string name, bool isTemplate, bool pending);
     void registerComponent(Component& c);
@@ -78,6 +82,7 @@ class Scene {
     std::vector<Transform*> templates_;
     std::vector<Component*> physicsList_, frameList_, afterFrameList_;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
+    std::vector<Transform*> interpolated_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
     bool listsDirty_ = false;

@@ -149,6 +149,28 @@ void Transform::markMoved() {
     for (Transform* c : children_) c->markMoved();
 }
 
+void Transform::setInterpolateDrawing(bool on) {
+    if (interpolate_ == on) return;
+    interpolate_ = on;
+    recorded_ = false;
+    if (!on) drawOverride_.reset();
+    owner_->scene().trackInterpolation(*this, on);
+}
+
+void Transform::recordStep() {
+    previous_ = current_;
+    current_ = {position(), rotation(), lossyScale()};
+    if (!recorded_) previous_ = current_;
+    recorded_ = true;
+}
+
+void Transform::applyInterpolation(float alpha) {
+    if (!recorded_) return;
+    drawOverride_ = composeTrs(glm::mix(previous_.position, current_.position, alpha),
+                               glm::slerp(previous_.rotation, current_.rotation, alpha),
+                               glm::mix(previous_.scale, current_.scale, alpha));
+}
+
 Mat4 Transform::drawMatrix() const {
     if (drawOverride_) return *drawOverride_;
     const Mat4 local = composeTrs(localPosition_, localRotation_, localScale_);

@@ -70,6 +70,11 @@ class Transform final : public Object {
     void setDrawOverride(std::optional<Mat4> world) { drawOverride_ = world; }
     Mat4 drawMatrix() const;
 
+    // For objects that content moves in physics steps (the camera that follows the machine, the
+    // machine itself): drawn between their placements at the end of the last two steps.
+    void setInterpolateDrawing(bool on);
+    bool interpolatesDrawing() const { return interpolate_; }
+
     std::weak_ptr<const void> lifeToken() const override;
 
   private:
@@ -90,6 +95,18 @@ class Transform final : public Object {
     mutable bool worldDirty_ = true;
     uint64_t version_ = 0;
     std::optional<Mat4> drawOverride_;
+
+    // Placements at the end of the last two physics steps, while interpolate_ is on.
+    struct Placement {
+        Vec3 position{0, 0, 0};
+        Quat rotation = kIdentityRotation;
+        Vec3 scale{1, 1, 1};
+    };
+    void recordStep();
+    void applyInterpolation(float alpha);
+    bool interpolate_ = false;
+    bool recorded_ = false;
+    Placement previous_, current_;
 };
 
 }  // namespace eng

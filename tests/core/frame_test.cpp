@@ -85,3 +85,35 @@ TEST(Frame, SceneDumpShowsObjectsComponentsAndFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object 1 unit along x in every physics step, as the camera follows the machine.
+struct StepMover final : eng::Behaviour<StepMover> {
+    void onPhysicsStep() override {
+        transform().setLocalPosition(transform().localPosition() + eng::Vec3(1, 0, 0));
+    }
+};
+
+TEST(Frame, ObjectsMovedInPhysicsStepsAreDrawnBetweenTheirLastTwoSteps) {
+    eng::GameObject* smooth = nullptr;
+    eng::GameObject* plain = nullptr;
+    TestEngine t([&](eng::Scene& s) {
+        smooth = &s.create("smooth");
+        smooth->addComponent<StepMover>();
+        smooth->transform().setInterpolateDrawing(true);
+        plain = &s.create("plain");
+        plain->addComponent<StepMover>();
+    });
+    t.frame(0.02f);
+    t.frame(0.02f);  // two steps: at x = 2, the step before at x = 1
+    t.frame(0.01f);  // no step; half way to the next
+    EXPECT_FLOAT_EQ(smooth->transform().position().x, 2);
+    EXPECT_NEAR(smooth->transform().drawMatrix()[3].x, 1.5f, 1e-5f);
+    EXPECT_EQ(plain->transform().drawMatrix(), plain->transform().localToWorld());
+
+    smooth->transform().setInterpolateDrawing(false);
+    EXPECT_EQ(smooth->transform().drawMatrix(), smooth->transform().localToWorld());
+}
+
+}  // namespace
