@@ -134,18 +134,22 @@ float Bot::chooseTarget(float machineZ, float machineX, float range) {
                   ->transform()
                   .position()
                   .z;
+    // The balls that count, found once for all lanes, in the same order for the same sums.
+    ahead_.clear();
+    for (const auto& ref : balls_) {
+        const eng::GameObject* ball = ref.get();
+        if (!ball || !ball->activeInHierarchy() || ball->layer() == 9) continue;
+        const eng::Vec3 p = ball->transform().position();
+        const float dz = p.z - machineZ;
+        if (dz < -1.0f || dz > kLookAhead || p.z > stageEnd || p.y < -1.0f) continue;
+        ahead_.push_back({p.x, 1.0f / (1.0f + dz * 0.05f)});
+    }
     float bestX = machineX;
     float bestScore = 0;
     for (float x = -range; x <= range; x += 0.5f) {
         float score = 0;
-        for (const auto& ref : balls_) {
-            const eng::GameObject* ball = ref.get();
-            if (!ball || !ball->activeInHierarchy() || ball->layer() == 9) continue;
-            const eng::Vec3 p = ball->transform().position();
-            const float dz = p.z - machineZ;
-            if (dz < -1.0f || dz > kLookAhead || p.z > stageEnd || p.y < -1.0f) continue;
-            if (std::fabs(p.x - x) < kCorridor) score += 1.0f / (1.0f + dz * 0.05f);
-        }
+        for (const BallAhead& ball : ahead_)
+            if (std::fabs(ball.x - x) < kCorridor) score += ball.weight;
         score -= std::fabs(x - machineX) * 0.002f;
         if (score > bestScore) {
             bestScore = score;

@@ -74,6 +74,10 @@ class Bot {
     long startFrame_ = 0;
     std::chrono::steady_clock::time_point startWall_;
     std::vector<eng::Ref<eng::GameObject>> balls_;
+    struct BallAhead {
+        float x, weight;
+    };
+    std::vector<BallAhead> ahead_;  // chooseTarget's working list, kept for its memory
 };
 
 }  // namespace ruzar

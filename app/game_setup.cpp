@@ -15,6 +15,7 @@ std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio
     std::vector<std::unique_ptr<eng::Module>> modules;
     auto physics = std::make_unique<eng::PhysicsWorld>();
     applyPhysicsLayers(physics->layers());
+    physics->setDrawing(renderer != nullptr);
     modules.push_back(std::move(physics));
     auto interface = std::make_unique<eng::Interface>();
     if (renderer) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -54,7 +55,7 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     // This object or its descendants, depth first in hierarchy order; inactive ones only when
@@ -73,7 +74,7 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
         std::vector<T*> out;
         visitHierarchy(includeInactive, [&](const GameObject& go) {
             for (const auto& c : go.components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+                if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
             return true;
         });
         return out;
@@ -97,6 +98,17 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
     friend class Scene;
     friend class Transform;
     friend class Component;
+
+    // dynamic_cast walks the whole class tree of every component it tries; a final type can only
+    // be the exact type, which one type_info comparison decides (the per-frame searches look
+    // through every object of the scene).
+    template <class T>
+    static T* componentAs(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
 
     void attachComponent(std::shared_ptr<Component> c);
     // Recomputes active-in-hierarchy for this subtree and runs enable/disable steps.

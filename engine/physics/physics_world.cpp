@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,12 @@ class LayerDispatcher final : public btCollisionDispatcher {
 };
 
 constexpr int kSolverIterations = 6;
+
+// Seconds a body stays slow (Bullet's thresholds: 0.8 units/s, 1 rad/s) before it sleeps. Most
+// of a level's balls lie still once the machine has passed; Bullet's two seconds kept a third of
+// them awake (an awake ball costs a sweep, a solver row per contact and a broadphase update per
+// step). A ball slower than 0.4 units/s rolls less than that far in the second.
+constexpr btScalar kSleepAfter = 1.0f;
 
 class SweepWorld final : public btDiscreteDynamicsWorld {
   public:
@@ -149,12 +156,21 @@ class PhysicsWorld::Impl {
           config_(poolSizes()),
           dispatcher_(&config_),
           world_(dispatcher_, broadphase_, solver_, config_) {
+        // A ball on the track is a sphere on a box: Bullet's exact sphere–box test finds the same
+        // contact as its general convex one (the box rounded by its margin) at a fraction of the
+        // cost. Bullet's default configuration leaves it off for an older version's faults.
+        boxSphere_.m_swapped = true;
+        dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                &sphereBox_);
+        dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                &boxSphere_);
         broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
         // Sleeping and static objects keep their boxes; we update the ones content moves.
         world_.setForceUpdateAllAabbs(false);
         world_.setGravity(btVector3(0, -9.81f, 0));
         // Piles of equal balls settle well with fewer passes than Bullet's ten, at half the cost.
         world_.getSolverInfo().m_numIterations = kSolverIterations;
+        gDeactivationTime = kSleepAfter;
     }
 
     ~Impl() {
@@ -321,7 +337,15 @@ class PhysicsWorld::Impl {
         deliverContacts();
     }
 
+    void setDrawing(bool drawing) {
+        drawing_ = drawing;
+        if (drawing) return;
+        for (auto& owned : bodies_) clearDrawOverride(*owned);
+    }
+    bool drawing() const { return drawing_; }
+
     void render(float alpha) {
+        if (!drawing_) return;
         for (auto& owned : bodies_) {
             BodySim& sim = *owned;
             Transform& t = sim.body->transform();
@@ -334,9 +358,8 @@ class PhysicsWorld::Impl {
                 const Quat rotation = glm::slerp(sim.previousRotation, sim.currentRotation, alpha);
                 t.setDrawOverride(composeTrs(position, rotation, t.lossyScale()));
                 sim.drawOverride = true;
-            } else if (sim.drawOverride) {
-                t.setDrawOverride(std::nullopt);
-                sim.drawOverride = false;
+            } else {
+                clearDrawOverride(sim);
             }
         }
     }
@@ -379,6 +402,12 @@ class PhysicsWorld::Impl {
     }
 
   private:
+    static void clearDrawOverride(BodySim& sim) {
+        if (!sim.drawOverride) return;
+        sim.body->transform().setDrawOverride(std::nullopt);
+        sim.drawOverride = false;
+    }
+
     template <class Record>
     static void eraseRecord(std::vector<std::unique_ptr<Record>>& list, size_t index) {
         if (index + 1 != list.size()) {
@@ -748,6 +777,7 @@ class PhysicsWorld::Impl {
 
     PhysicsWorld& owner_;
     btDefaultCollisionConfiguration config_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
     LayerDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     SolidPairs filter_;
@@ -762,6 +792,7 @@ class PhysicsWorld::Impl {
     uint32_t nextSerial_ = 1;
     uint64_t appliedRevision_ = 0;
     bool boxesFresh_ = false;
+    bool drawing_ = true;
     TriggerPairs pairs_;
     btNodeStack leafStack_;
 };
@@ -808,6 +839,13 @@ size_t PhysicsWorld::volumeCount() const {
 
 void PhysicsWorld::simulate(Engine&, float step) {
     impl_->simulate(step);
+}
+
+void PhysicsWorld::setDrawing(bool drawing) {
+    impl_->setDrawing(drawing);
+}
+bool PhysicsWorld::drawing() const {
+    return impl_->drawing();
 }
 
 void PhysicsWorld::render(Engine& engine) {

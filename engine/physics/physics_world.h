@@ -28,7 +28,12 @@ struct BodySim;
 //     kMaxKinematicTravel in the step (so the machine at top speed cannot jump a ball);
 //  5. moving bodies write their poses to their transforms (sleeping ones cost nothing);
 //  6. the step's trigger contacts are found on those final poses and delivered.
-// Drawing (Module::render): bodies with interpolation on are drawn between their last two poses.
+// Drawing (Module::render, while drawing() is on): bodies with interpolation on are drawn between
+// their last two poses. With drawing off (headless runs: nothing draws) bodies are drawn where
+// they stand; the simulation is the same either way.
+//
+// Bodies sleep once they have stayed slow (0.8 units/s, 1 rad/s) for a second; a sleeping body
+// costs nothing until something touches or moves it, or content sets its motion.
 //
 // Trigger contacts. Two volumes are in contact in a step when at least one is a trigger, at least
 // one belongs to a rigid body (dynamic or kinematic), they are on different objects and bodies,
@@ -80,6 +85,10 @@ class PhysicsWorld final : public Module {
 
     // Substeps for a step in which the fastest kinematic body travels `travel`.
     static int substepsFor(float travel);
+
+    // Whether render() computes interpolated draw poses; on by default. Off, it clears them.
+    void setDrawing(bool drawing);
+    bool drawing() const;
 
     // Wireframes of all live volumes, appended to `out`: triggers green, static solids grey,
     // kinematic bodies magenta, awake dynamic bodies orange, sleeping ones blue.
