@@ -367,7 +367,7 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     trail.lifetime = 0.45f;
     trail.startWidth = 3.2f;
     trail.endWidth = 0.6f;
-    trail.emitting = false;
+    trail.emitting = true;  // a soft trail from the start; stop lines switch it off
     player.trail = &trail;
     player.c_trail2 = {1, 1, 1, 1};
 
