@@ -53,7 +53,7 @@ std::string RunReport::toJson() const {
     return out.str();
 }
 
-Bot::Bot(eng::Engine& engine, PointerSink& pointer, int runs)
+Bot::Bot(eng::Engine& engine, eng::PointerTracker& pointer, int runs)
     : engine_(engine), pointer_(pointer), runs_(runs) {}
 
 void Bot::startScene() {
@@ -70,7 +70,7 @@ void Bot::beforeFrame() {
     if (finished()) return;
     if (engine_.sceneLoadCount() != sceneLoads_) {
         // A new scene: let go and wait for it to settle and fade in.
-        pointer_.pointerUp();
+        pointer_.release();
         startScene();
         return;
     }
@@ -83,7 +83,7 @@ void Bot::beforeFrame() {
             press_ = {in.screenWidth * 0.5f, in.screenHeight * 0.62f};
             machineXAtPress_ = scr_Player::tr->position().x;
             target_ = machineXAtPress_;
-            pointer_.pointerDown(press_);
+            pointer_.press(press_);
             balls_.clear();
             for (eng::Transform* root : engine_.scene()->roots()) collectBalls(*root, balls_);
             phase_ = Phase::Driving;
@@ -95,7 +95,7 @@ void Bot::beforeFrame() {
                 (scr_Game::obj_winS && scr_Game::obj_winS->activeSelf()) ||
                 (scr_Game::obj_failS && scr_Game::obj_failS->activeSelf())) {
                 report();
-                pointer_.pointerUp();
+                pointer_.release();
                 phase_ = Phase::WaitPanel;
                 waitFrames_ = 0;
                 return;
@@ -107,7 +107,7 @@ void Bot::beforeFrame() {
             // The continue button appears as the panel builds itself; give it a moment.
             if (++waitFrames_ > 30 && !scr_Game::bl_animPanelPopup && findContinueButton(button)) {
                 if (finished()) return;
-                pointer_.pointerDown(button);
+                pointer_.press(button);
                 press_ = button;
                 phase_ = Phase::ReleaseContinue;
             }
@@ -115,7 +115,7 @@ void Bot::beforeFrame() {
         }
         case Phase::PressContinue:
         case Phase::ReleaseContinue:
-            pointer_.pointerUp();
+            pointer_.release();
             phase_ = Phase::WaitPanel;  // until the scene reloads
             waitFrames_ = 0;
             return;
@@ -170,7 +170,7 @@ void Bot::steer() {
     const eng::Input& in = engine_.input();
     const float pixelsPerUnit = 8.0f * in.screenWidth / kReferenceWidth;
     const float x = press_.x + (target_ - machineXAtPress_) * pixelsPerUnit;
-    pointer_.pointerMove({std::clamp(x, 0.0f, static_cast<float>(in.screenWidth - 1)), press_.y});
+    pointer_.moveTo({std::clamp(x, 0.0f, static_cast<float>(in.screenWidth - 1)), press_.y});
 }
 
 void Bot::report() {

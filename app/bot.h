@@ -6,18 +6,10 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/pointer_tracker.h"
 #include "engine/core/ref.h"
 
 namespace ruzar {
-
-// Where the bot's finger goes: the headless platform's script, or the window's.
-class PointerSink {
-  public:
-    virtual ~PointerSink() = default;
-    virtual void pointerDown(eng::Vec2 pixels) = 0;
-    virtual void pointerMove(eng::Vec2 pixels) = 0;
-    virtual void pointerUp() = 0;
-};
 
 // One run as the bot saw it; printed as one JSON line.
 struct RunReport {
@@ -42,7 +34,8 @@ struct RunReport {
 // continue button. It reads the scene to decide, never writes it.
 class Bot {
   public:
-    Bot(eng::Engine& engine, PointerSink& pointer, int runs);
+    // `finger` is the platform's primary pointer: the bot presses, drags and lifts it.
+    Bot(eng::Engine& engine, eng::PointerTracker& finger, int runs);
 
     // Decides the pointer for the coming frame; call before Engine::frame.
     void beforeFrame();
@@ -61,7 +54,7 @@ class Bot {
     bool findContinueButton(eng::Vec2& pixels) const;
 
     eng::Engine& engine_;
-    PointerSink& pointer_;
+    eng::PointerTracker& pointer_;
     int runs_;
     int reported_ = 0;
     int sceneLoads_ = -1;

@@ -13,21 +13,6 @@
 #include "app/save_show.h"
 #include "engine/platform/sdl_platform.h"
 
-namespace {
-
-class WindowPointer final : public ruzar::PointerSink {
-  public:
-    explicit WindowPointer(eng::SdlPointer& pointer) : pointer_(pointer) {}
-    void pointerDown(eng::Vec2 p) override { pointer_.press(p); }
-    void pointerMove(eng::Vec2 p) override { pointer_.moveTo(p); }
-    void pointerUp() override { pointer_.release(); }
-
-  private:
-    eng::SdlPointer& pointer_;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     ruzar::OptionsError error;
     const auto options = ruzar::parseOptions({argv + 1, argv + argc}, error);
@@ -49,12 +34,10 @@ int main(int argc, char** argv) {
     if (!options->bot) return ruzar::runWindow(*options, setup);
 
     // The bot plays in the window through the window's own pointer, for a person to watch.
-    std::unique_ptr<WindowPointer> pointer;
     std::unique_ptr<ruzar::Bot> bot;
     return ruzar::runWindow(*options, setup, [&](eng::Engine& engine, eng::SdlPlatform& window) {
         if (!bot) {
-            pointer = std::make_unique<WindowPointer>(window.pointer());
-            bot = std::make_unique<ruzar::Bot>(engine, *pointer, options->levels);
+            bot = std::make_unique<ruzar::Bot>(engine, window.pointer().tracker(), options->levels);
             bot->onRun = [](const ruzar::RunReport& run) {
                 std::cout << run.toJson() << std::endl;
             };

@@ -21,16 +21,6 @@ constexpr int kReferenceWidth = 720;
 constexpr int kReferenceHeight = 1280;
 constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per run, at most
 
-class HeadlessPointer final : public PointerSink {
-  public:
-    explicit HeadlessPointer(eng::HeadlessPlatform& platform) : platform_(platform) {}
-    void pointerDown(eng::Vec2 p) override { platform_.pointerDown(p); }
-    void pointerMove(eng::Vec2 p) override { platform_.pointerMove(p); }
-    void pointerUp() override { platform_.pointerUp(); }
-
-  private:
-    eng::HeadlessPlatform& platform_;
-};
 }  // namespace
 
 int runHeadless(const Options& options) {
@@ -53,8 +43,7 @@ int runHeadless(const Options& options) {
 
     if (options.bot) {
         // The bot plays through the scripted pointer, one JSON line per run.
-        HeadlessPointer pointer(platform);
-        Bot bot(engine, pointer, options.levels);
+        Bot bot(engine, platform.pointer(), options.levels);
         bot.onRun = [](const RunReport& run) { std::cout << run.toJson() << std::endl; };
         const long limit = options.frames.value_or(kBotFrameLimitPerRun * options.levels);
         for (long i = 0; i < limit && !bot.finished() && !engine.quitRequested(); ++i) {

@@ -20,6 +20,8 @@ class HeadlessPlatform final : public Platform {
     void pointerMove(Vec2 pixels);
     void pointerUp();
     void setScreenSize(int width, int height);
+    // The same pointer, for scripts that drive it directly (the bot).
+    PointerTracker& pointer() { return pointer_; }
     void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
 
     void pollInput(Input& input) override;

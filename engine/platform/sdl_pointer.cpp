@@ -14,7 +14,7 @@ void SdlPointer::handleEvent(const SDL_Event& e, Vec2 windowSize, Vec2 drawableS
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as mouse events on some systems; the finger events count.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (!fingerOwns_) press(Vec2(e.button.x, e.button.y) * windowToPixels);
+            if (!fingerOwns_) tracker_.press(Vec2(e.button.x, e.button.y) * windowToPixels);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -29,7 +29,7 @@ void SdlPointer::handleEvent(const SDL_Event& e, Vec2 windowSize, Vec2 drawableS
             break;
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || tracker_.isDown()) break;
-            press(Vec2(e.tfinger.x, e.tfinger.y) * drawableSize);
+            tracker_.press(Vec2(e.tfinger.x, e.tfinger.y) * drawableSize);
             fingerOwns_ = true;
             finger_ = e.tfinger.fingerId;
             break;

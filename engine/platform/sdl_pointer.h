@@ -19,12 +19,12 @@ class SdlPointer {
     // frame and a release in the next.
     void poll(Pointer& pointer) { tracker_.poll(pointer); }
 
-    // A scripted finger (the bot), through the same path as a real one.
-    void press(Vec2 position) { tracker_.press(position); }
-    void moveTo(Vec2 position) { tracker_.moveTo(position); }
-    void release();
+    // A scripted finger (the bot) drives the same state as a real one.
+    PointerTracker& tracker() { return tracker_; }
 
   private:
+    void release();
+
     PointerTracker tracker_;
     bool fingerOwns_ = false;
     SDL_FingerID finger_ = 0;

@@ -14,17 +14,6 @@
 namespace ruzar {
 namespace {
 
-class ScriptedPointer final : public PointerSink {
-  public:
-    explicit ScriptedPointer(eng::HeadlessPlatform& platform) : platform_(platform) {}
-    void pointerDown(eng::Vec2 p) override { platform_.pointerDown(p); }
-    void pointerMove(eng::Vec2 p) override { platform_.pointerMove(p); }
-    void pointerUp() override { platform_.pointerUp(); }
-
-  private:
-    eng::HeadlessPlatform& platform_;
-};
-
 // The whole game through the pointer alone, as the bot plays it.
 class BotRun : public ::testing::Test {
   protected:
@@ -45,8 +34,7 @@ class BotRun : public ::testing::Test {
         for (const auto& m : modules) engine->addModule(*m);
         registerGameScenes(*engine);
         engine->loadScene(0);
-        ScriptedPointer pointer(platform);
-        Bot bot(*engine, pointer, runs);
+        Bot bot(*engine, platform.pointer(), runs);
         std::vector<RunReport> reports;
         bot.onRun = [&](const RunReport& r) { reports.push_back(r); };
         for (long frame = 0; frame < 60L * 120 * runs && !bot.finished(); ++frame) {
