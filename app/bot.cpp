@@ -106,14 +106,12 @@ void Bot::beforeFrame() {
             eng::Vec2 button;
             // The continue button appears as the panel builds itself; give it a moment.
             if (++waitFrames_ > 30 && !scr_Game::bl_animPanelPopup && findContinueButton(button)) {
-                if (finished()) return;
                 pointer_.press(button);
                 press_ = button;
                 phase_ = Phase::ReleaseContinue;
             }
             return;
         }
-        case Phase::PressContinue:
         case Phase::ReleaseContinue:
             pointer_.release();
             phase_ = Phase::WaitPanel;  // until the scene reloads

@@ -45,7 +45,7 @@ class Bot {
     std::function<void(const RunReport&)> onRun;
 
   private:
-    enum class Phase { WaitTitle, Driving, WaitPanel, PressContinue, ReleaseContinue };
+    enum class Phase { WaitTitle, Driving, WaitPanel, ReleaseContinue };
 
     void startScene();
     void steer();
