@@ -13,7 +13,7 @@ build="${RUZAR_FUZZ_BUILD:-$root/build-fuzz}"
 shared="$root/../shared"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
-  -DRUZAR_FUZZ=ON -DRUZAR_TESTS=OFF -DRUZAR_BENCH=OFF >/dev/null
+  -DRUZAR_FUZZ=ON -DRUZAR_WERROR=ON -DRUZAR_TESTS=OFF -DRUZAR_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_nrbf_reader fuzz_nrbf_seeds -j8
 
 corpus="$build/fuzz-corpus/nrbf"  # what the fuzzer finds; kept across runs
