@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "game/menus/Scr_Fade.h"
+#include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/profile/scr_Perm.h"
@@ -136,7 +137,7 @@ float Bot::chooseTarget(float machineZ, float machineX, float range) {
     ahead_.clear();
     for (const auto& ref : balls_) {
         const eng::GameObject* ball = ref.get();
-        if (!ball || !ball->activeInHierarchy() || ball->layer() == 9) continue;
+        if (!ball || !ball->activeInHierarchy() || ball->layer() == kLayerCounted) continue;
         const eng::Vec3 p = ball->transform().position();
         const float dz = p.z - machineZ;
         if (dz < -1.0f || dz > kLookAhead || p.z > stageEnd || p.y < -1.0f) continue;

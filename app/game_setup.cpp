@@ -1,11 +1,11 @@
 #include "app/game_setup.h"
 
-#include "content/physics_layers.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/map_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/ui/interface.h"
+#include "game/physics_layers.h"
 #include "game/run/offline_ads.h"
 
 namespace ruzar {

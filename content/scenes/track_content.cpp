@@ -4,7 +4,6 @@
 
 #include "content/meshes/meshes.h"
 #include "content/patterns/ball_patterns.h"
-#include "content/physics_layers.h"
 #include "content/scenes/scene_common.h"
 #include "content/textures/textures.h"
 #include "content/textures/track_textures.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/play/scr_Staubsauger.h"

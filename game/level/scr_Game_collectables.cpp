@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/physics_layers.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 
@@ -13,7 +14,6 @@ namespace ruzar {
 
 namespace {
 constexpr float kPatternHeight = 1.0f;
-constexpr int kLayerLoose = 11;
 
 bool nameHas(const eng::GameObject& go, std::string_view marker) {
     return go.name().find(marker) != std::string::npos;

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/physics/volume.h"
+#include "game/physics_layers.h"
 #include "game/play/scr_Player.h"
 #include "game/presentation/scr_Material.h"
 #include "game/profile/scr_Perm.h"
@@ -20,8 +21,6 @@ constexpr float kWindowSeconds = 1.0f;
 constexpr float kBridgeTurnRate = 180.0f;  // degrees per second
 constexpr float kBounceGrowRate = 2.0f;
 constexpr float kBounceShrinkRate = 3.0f;
-constexpr int kLayerCounted = 9;
-constexpr int kLayerLoose = 11;
 const eng::Vec3 kBridgeOpen{0, -90, 90};
 
 const eng::Color kNeedMet = eng::hsvToRgb(0.30555555f, 0.75f, 1);

@@ -6,6 +6,7 @@
 #include "engine/physics/volume.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
@@ -147,7 +148,7 @@ void scr_Player::onTriggerEnter(eng::Volume& other) {
         scr_Game::scr_cup.at(static_cast<size_t>(scr_Game::stageNow))->bl_check = true;
         tr_targetStaubsauger->gameObject().setActive(false);
     } else if (hit.compareTag("Ball")) {
-        hit.setLayer(0);
+        hit.setLayer(kLayerDefault);
     }
 }
 

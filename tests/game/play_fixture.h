@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "content/meshes/meshes.h"
-#include "content/physics_layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_volume.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/interface.h"
+#include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game_fixture.h"

@@ -1,4 +1,4 @@
-#include "content/physics_layers.h"
+#include "game/physics_layers.h"
 
 #include <initializer_list>
 #include <utility>
