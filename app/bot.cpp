@@ -17,7 +17,6 @@
 namespace ruzar {
 
 namespace {
-constexpr float kReferenceWidth = 720.0f;
 constexpr float kLookAhead = 70.0f;  // world units of track the bot plans over
 constexpr float kCorridor = 4.0f;    // half-width of the lane the machine sweeps
 constexpr float kTargetSlew = 1.2f;  // world units the target may move per frame
@@ -167,7 +166,8 @@ void Bot::steer() {
     }
     // The controller maps a drag to a target relative to where the machine stood at the press.
     const eng::Input& in = engine_.input();
-    const float pixelsPerUnit = 8.0f * in.screenWidth / kReferenceWidth;
+    const float sens = scr_Player::tr->gameObject().getComponent<scr_Player>()->sens;
+    const float pixelsPerUnit = sens * in.screenWidth / scr_Player::kReferenceWidth;
     const float x = press_.x + (target_ - machineXAtPress_) * pixelsPerUnit;
     pointer_.moveTo({std::clamp(x, 0.0f, static_cast<float>(in.screenWidth - 1)), press_.y});
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/level/stage_layout.h"
 #include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
@@ -34,21 +35,18 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-// The stage template's ground length before the builder adds 180 to it.
+// The stage template's ground length before the builder extends it.
 constexpr float kTemplateGroundLength = 20.0f;
-constexpr float kGroundHeight = 51.0f;  // its top is at world height 0 under a root at -25.5
-constexpr float kRootToGround = 25.5f;  // from a stage root up to the ground's top
-constexpr float kWaterLevel = -0.5f;    // world height of the water and scenery water lines
-constexpr float kStageLength = kTemplateGroundLength + 180.0f;
+constexpr float kGroundHeight = 2 * kRootToGround;  // a box about the stage root
+constexpr float kStageLength = kTemplateGroundLength + kGroundExtension;
 constexpr Vec3 kMachineStart{0, 0, 24};
-constexpr Vec3 kMachineScale{1.8f, 1.8f * 0.6666f, 1.8f};
-constexpr float kModelShift = -1.9f;
+constexpr Vec3 kMachineScale = scr_Player::scaleAt(scr_Player::kStartScale);
+constexpr float kModelShift = -1.9f;   // the machine model's centre behind its origin
 constexpr float kIntakeLength = 2.4f;  // how far the side plates reach ahead of the blade
 constexpr float kIntakeWidth = 5.6f;
 constexpr float kBladeFront = kModelShift + 2.7f;  // where the body's front face stands
 constexpr float kIntakeCentre = kBladeFront + kIntakeLength / 2;
-constexpr float kPullZoneRadius = 5.5f;    // at scale 1; the zone takes the machine's scale  // the
-                                           // machine model's centre behind its origin
+constexpr float kPullZoneRadius = 5.5f;    // at scale 1; the zone takes the machine's scale
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
@@ -105,7 +103,8 @@ TrackMaterials makeMaterials(scr_Game& game) {
     const float tile = kTrackTile;
     // The shared track materials the beach colours: the sand shows as painted unless a beach
     // gives the ground a colour of its own (its alpha says how much).
-    game.mat_ground = material("Ground", {0, 0, 0, 0}, tex.sand, {30 / tile, kStageLength / tile});
+    game.mat_ground =
+        material("Ground", {0, 0, 0, 0}, tex.sand, {kTrackWidth / tile, kStageLength / tile});
     game.mat_ground->tintByAlpha = true;
     game.mat_water = material("Water", {0, 0.25f, 1, 1}, tex.water, {120, 260}, 0.8f);
     game.mat_bridge = material("Bridge", {0.9f, 0.6f, 0.3f, 1}, tex.woodPlanks);
@@ -164,8 +163,9 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     eng::GameObject& stage = s.createTemplate("Stage");
     eng::Transform& root = stage.transform();
 
-    eng::GameObject& ground = meshObject(s, "Ground", &root, meshes.unitBox, game.mat_ground,
-                                         {0, 0, 0}, {30, kGroundHeight, kTemplateGroundLength});
+    eng::GameObject& ground =
+        meshObject(s, "Ground", &root, meshes.unitBox, game.mat_ground, {0, 0, 0},
+                   {kTrackWidth, kGroundHeight, kTemplateGroundLength});
     addBox(ground, {1, 1, 1});
     for (const float side : {-1.0f, 1.0f}) {
         // Lane markings along both edges, thin slices of the ground's top.
@@ -176,7 +176,8 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     }
 
     eng::GameObject& cupObject = s.create("Cup", &root);
-    cupObject.transform().setLocalPosition({0, kRootToGround, kTemplateGroundLength / 2 + 6});
+    cupObject.transform().setLocalPosition(
+        {0, kRootToGround, kTemplateGroundLength / 2 + kCupBeyondEnd});
     cupObject.setLayer(kLayerCup);
     auto& cup = cupObject.addComponent<scr_Cup>();
     // Counts what comes into the gap (which runs -6 .. +4 about the cup), from the pit's floor up
@@ -186,15 +187,15 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
 
     eng::GameObject& body =
         meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup, {0, -1.5f, -1});
-    addBox(body, {30, 0.6f, 10}, {0, -1.8f, 0});     // floor
-    addBox(body, {0.6f, 3.2f, 10}, {-15.3f, 0, 0});  // sides
-    addBox(body, {0.6f, 3.2f, 10}, {15.3f, 0, 0});
+    addBox(body, {kTrackWidth, 0.6f, 10}, {0, -1.8f, 0});  // floor
+    for (const float side : {-1.0f, 1.0f})                 // sides, just outside the track
+        addBox(body, {0.6f, 3.2f, 10}, {side * (kTrackWidth / 2 + 0.3f), 0, 0});
     eng::GameObject& bridge =
         meshObject(s, "Bridge", &body.transform(), meshes.bridge, game.mat_bridge, {0, 1.5f, 5});
     // Closed, the deck stands up at the far edge of the gap and stops what is flung at it.
     bridge.transform().setLocalEulerAngles({0, -90, 0});
     // Slippery, so that what hits the raised deck drops into the pit instead of clinging to it.
-    addBox(bridge, {0.6f, 11, 30}, {-0.3f, 5.5f, 0}).setFriction(0);
+    addBox(bridge, {0.6f, 11, kTrackWidth}, {-0.3f, 5.5f, 0}).setFriction(0);
     cup.tr_bridge = &bridge.transform();
     cup.ps = {&effect(s, "ConfettiL", cupObject.transform(), {-9, 2, -1},
                       eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1}),
@@ -206,7 +207,8 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     eng::GameObject& stop = s.create("Stop", &root);
     stop.setTag("Stop");
     stop.setLayer(kLayerStop);
-    stop.transform().setLocalPosition({0, kRootToGround, kTemplateGroundLength / 2 - 4.5f});
+    stop.transform().setLocalPosition(
+        {0, kRootToGround, kTemplateGroundLength / 2 - kStopLineBeforeEnd});
     // The builder scales it to (30p, 50, 150): a line 5 high and 1.5 deep across the track.
     addBox(stop, {1, 0.1f, 0.01f}, {0, 0.05f, 0}, true);
     cup.stop = &stop.transform();
@@ -214,13 +216,13 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     eng::GameObject& gap = s.create("Gap", &root);
     gap.transform().setLocalPosition({0, kRootToGround, 0});
     eng::GameObject& farPost = s.create("FarPost", &gap.transform());
-    farPost.transform().setLocalPosition({0, 0, kTemplateGroundLength / 2 + 10.5f});
+    farPost.transform().setLocalPosition({0, 0, kTemplateGroundLength / 2 + kFarPostBeyondEnd});
     // The counter keeps its size while the gap pieces widen with the track.
     cup.txt_ballCount = &addCounter(s, farPost.transform(), {0, 8, -4.5f});
     for (const float side : {-1.0f, 1.0f}) {
         eng::GameObject& post =
             meshObject(s, side < 0 ? "PostL" : "PostR", &farPost.transform(), meshes.unitBox,
-                       m.wall, {side * 15.6f, 1.2f, -0.3f}, {0.9f, 2.4f, 0.9f});
+                       m.wall, {side * (kTrackWidth / 2 + 0.6f), 1.2f, -0.3f}, {0.9f, 2.4f, 0.9f});
         (void)post;
     }
 
@@ -339,7 +341,7 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     machine.transform().setInterpolateDrawing(true);
     machine.addComponent<eng::RigidBody>().setKinematic(true);
     auto& player = machine.addComponent<scr_Player>();
-    // The machine's origin is near its front, so that the pull zone's centre, a fixed 4.5
+    // The machine's origin is near its front, so that the pull zone's centre, a fixed distance
     // ahead of it, stays in front of the intake however big the machine grows. The box pushes
     // the balls; the wider trigger meets balls, stop lines and hazards.
     player.box_ = &addBox(machine, {4, 4, 5.4f}, {0, 2, kModelShift});
@@ -380,7 +382,7 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
 
     eng::GameObject& zone = s.create("PullZone");
     zone.setLayer(kLayerPull);
-    zone.transform().setLocalPosition(kMachineStart + Vec3(0, 0, 4.5f));
+    zone.transform().setLocalPosition(kMachineStart + Vec3(0, 0, scr_Player::kPullZoneAhead));
     zone.transform().setLocalScale(kMachineScale);
     auto& sphere = zone.addComponent<eng::SphereVolume>();
     sphere.setRadius(kPullZoneRadius);

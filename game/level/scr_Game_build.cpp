@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/level/stage_layout.h"
 #include "game/play/scr_Cup.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
@@ -11,13 +12,6 @@
 namespace ruzar {
 
 namespace {
-constexpr float kTrackWidth = 30.0f;
-constexpr float kWidthGrowth = 1.125f;
-constexpr float kGroundExtension = 180.0f;
-constexpr float kFirstGroundStart = 15.0f;
-constexpr float kGap = 10.0f;
-constexpr float kStageHeight = -25.5f;
-constexpr float kHouseClearance = 20.0f;  // a house's inner face stands 10 outside the edge
 
 template <class T>
 const T& pick(const std::vector<T>& list) {
@@ -59,7 +53,7 @@ int scr_Game::SpawnForest() {
 }
 
 bool scr_Game::CheckLastStage(int i) {
-    return i == scr_Perm::i_stages - 1 && (scr_Perm::i_level + 1) % 5 == 0;
+    return i == scr_Perm::i_stages - 1 && scr_Perm::LastLevelOfBeach();
 }
 
 void scr_Game::Build() {
@@ -80,7 +74,7 @@ void scr_Game::SpawnStage(int i) {
     if (SpawnHouse() != 2 && SpawnForest() != 2) {
         eng::Transform& deko = s.instantiate(*pick(pref_deko)).transform();
         deko.setParent(&stage, false);
-        deko.setLocalPosition({0, 25, 0});
+        deko.setLocalPosition({0, kRootToGround + kWaterLevel, 0});
     }
     // Side pieces alternate sides, the first on -x; the second is turned to face the track.
     float side = 1;
@@ -122,9 +116,9 @@ void scr_Game::SpawnStage(int i) {
     stage.setPosition({v3_spawnPos.x, kStageHeight, z});
 
     ground.setLocalScale({kTrackWidth * p, groundScale.y, groundScale.z});
-    setLocalZ(cupObject, length / 2 + 6);
-    setLocalZ(farPost, length / 2 + 10.5f);
-    setLocalZ(child2, length / 2 - 4.5f);
+    setLocalZ(cupObject, length / 2 + kCupBeyondEnd);
+    setLocalZ(farPost, length / 2 + kFarPostBeyondEnd);
+    setLocalZ(child2, length / 2 - kStopLineBeforeEnd);
 
     const eng::Vec3 d{-ground.localScale().x / 2, 0, 0};
     cup->tr_L->setLocalPosition(cup->tr_L->localPosition() + d);

@@ -1,11 +1,11 @@
 #include "game/play/scr_Cup.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/physics/volume.h"
+#include "game/level/stage_layout.h"
 #include "game/physics_layers.h"
 #include "game/play/scr_Player.h"
 #include "game/presentation/scr_Material.h"
@@ -27,6 +27,11 @@ const eng::Color kNeedMet = eng::hsvToRgb(0.30555555f, 0.75f, 1);
 const eng::Color kNeedMetOutline = eng::hsvToRgb(0.44444445f, 1, 0.5f);
 const eng::Color kBelowNeed = eng::hsvToRgb(0, 0.75f, 1);
 const eng::Color kBelowNeedOutline = eng::hsvToRgb(0, 1, 0.5f);
+
+// The steering reaches the edges of stage `stage`'s track, less the machine's size.
+float steeringRange(int stage) {
+    return stageWidth(stage) / 2 - 2 * scr_Player::tr->localScale().x;
+}
 
 void playSound(const std::shared_ptr<eng::AudioClip>& clip) {
     if (scr_Sounds::aud) scr_Sounds::aud->playOneShot(clip);
@@ -75,7 +80,7 @@ void scr_Cup::Init(int max) {
 }
 
 void scr_Cup::onStart() {
-    scr_Player::rand = 15 - 2 * scr_Player::tr->localScale().x;
+    scr_Player::rand = steeringRange(0);
     eng::Transform* gemTexts = scr_Game::obj_gemsS->transform().child(1);
     txt_gems = gemTexts->gameObject().getComponent<eng::Text>();
     txt_gemsOut = gemTexts->child(0)->gameObject().getComponent<eng::Text>();
@@ -148,8 +153,7 @@ void scr_Cup::CheckBridge() {
             return;
         }
         playSound(scr_Sounds::ac_nextStage);
-        if ((scr_Perm::i_level + 1) % 5 == 0 && scr_Game::stageNow == scr_Perm::i_stages - 2 &&
-            scr_Perm::i_level != 0)
+        if (scr_Game::CheckLastStage(scr_Game::stageNow + 1) && scr_Perm::i_level != 0)
             scr_Game::obj_bonusTextS->setActive(true);
         if (i_ballCount < i_ballMax) {
             scr_Player::perfect = false;
@@ -181,11 +185,10 @@ void scr_Cup::BridgeRotate() {
     bl_rotate = false;
     scr_Player::box->setEnabled(true);
     if (scr_Game::stageNow < scr_Perm::i_stages) {
-        scr_Player::fl_scale += 0.25f;
-        scr_Player::fl_camScale += 0.1f;
-        scr_Player::playerSpeed += 5;
-        scr_Player::rand = 15 * std::pow(1.125f, static_cast<float>(scr_Game::stageNow)) -
-                           2 * scr_Player::tr->localScale().x;
+        scr_Player::fl_scale += scr_Player::kSizeUpStep;
+        scr_Player::fl_camScale += scr_Player::kCameraBackStep;
+        scr_Player::playerSpeed += scr_Player::kSpeedUpStep;
+        scr_Player::rand = steeringRange(scr_Game::stageNow);
         scr_Player::bl_sizeUp = true;
         scr_Game::obj_sizeTextS->setActive(true);
         playSound(scr_Sounds::ac_sizeUp);
@@ -194,7 +197,7 @@ void scr_Cup::BridgeRotate() {
         scr_Player::done = true;
         scr_Player::bl_move = true;
         scr_Player::trailS->emitting = true;
-        scr_Player::playerSpeed = 140;
+        scr_Player::playerSpeed = scr_Player::kFinishSpeed;
         scr_Game::bl_waitEnd = true;
         ++scr_Perm::i_level;
     }

@@ -14,13 +14,10 @@
 namespace ruzar {
 
 namespace {
-constexpr float kReferenceWidth = 720.0f;
-constexpr float kPullZoneAhead = 4.5f;
 constexpr float kSteerGainPerStep = 1000.0f;  // times the step length: 20 per second at 0.02 s
 constexpr float kGrowRate = 2.0f;             // scale units per second
 constexpr float kCameraGrowRate = 12.0f;      // offset units per second
 constexpr float kCameraEndTurnRate = 12.0f;   // degrees per second
-constexpr float kHeightFactor = 0.6666f;
 }  // namespace
 
 void scr_Player::fields(eng::FieldVisitor& v) {
@@ -53,10 +50,10 @@ void scr_Player::Restart() {
     done = false;
     bl_move = false;
     box = box_;
-    fl_scale = 1.8f;
+    fl_scale = kStartScale;
     fl_camScale = 1;
     bl_sizeUp = false;
-    playerSpeed = 50;
+    playerSpeed = kStartSpeed;
     scr_Perm::GetDifficulty();
 }
 
@@ -121,7 +118,7 @@ void scr_Player::followCamera() {
 
 void scr_Player::SizeUp() {
     const float dt = eng::Engine::current().time().deltaTime;
-    v3_scaleTo = {fl_scale, fl_scale * kHeightFactor, fl_scale};
+    v3_scaleTo = scaleAt(fl_scale);
     tr->setLocalScale(eng::moveTowards(tr->localScale(), v3_scaleTo, kGrowRate * dt));
     const eng::Vec3 cameraTarget = v3_cameraDistanceTo * fl_camScale;
     v3_cameraDistance = eng::moveTowards(v3_cameraDistance, cameraTarget, kCameraGrowRate * dt);

@@ -20,6 +20,22 @@ class scr_Game;
 // shared state: the cups stop, grow, speed up and release it through them.
 class scr_Player final : public eng::Behaviour<scr_Player> {
   public:
+    // Tuning, read by the content that builds the machine, the cups that grow it and the bot.
+    static constexpr float kReferenceWidth = 720.0f;  // a drag is measured on a screen this wide
+    static constexpr float kSteerSensitivity = 8;     // pixels of drag per world unit there
+    static constexpr float kPullZoneAhead = 4.5f;     // the pull zone's centre, ahead of the origin
+    static constexpr float kStartScale = 1.8f;        // the machine's size as a run starts
+    static constexpr float kHeightFactor = 0.6666f;   // its height, as a share of its size
+    static constexpr float kStartSpeed = 50;          // top speed on the first stage
+    // What each opened bridge adds: size, camera distance (a share of the start's), top speed.
+    static constexpr float kSizeUpStep = 0.25f;
+    static constexpr float kCameraBackStep = 0.1f;
+    static constexpr float kSpeedUpStep = 5;
+    static constexpr float kFinishSpeed = 140;  // the run past the last cup
+
+    // The machine's scale at size `size`.
+    static constexpr eng::Vec3 scaleAt(float size) { return {size, size * kHeightFactor, size}; }
+
     // Shared state (class-wide: survives scene loads; the start step resets what a run needs).
     static inline eng::Ref<eng::Transform> tr;
     static inline eng::Ref<eng::BoxVolume> box;
@@ -28,10 +44,10 @@ class scr_Player final : public eng::Behaviour<scr_Player> {
     static inline bool done = false;
     static inline bool perfect = false;
     static inline eng::Ref<eng::Transform> tr_targetStaubsaugerS;
-    static inline float playerSpeed = 50;
+    static inline float playerSpeed = kStartSpeed;
     static inline eng::Ref<eng::Trail> trailS;
     static inline bool bl_sizeUp = false;
-    static inline float fl_scale = 1.8f;
+    static inline float fl_scale = kStartScale;
     static inline float fl_camScale = 1;
     static inline eng::Ref<eng::MeshRenderer> mr;
     static inline std::shared_ptr<eng::Material> mat_normal;
@@ -45,7 +61,7 @@ class scr_Player final : public eng::Behaviour<scr_Player> {
     eng::Vec3 v3_move{0, 0, 0};
     float startInput = 0;
     eng::Ref<eng::Transform> tr_targetStaubsauger;
-    float sens = 8;
+    float sens = kSteerSensitivity;
     eng::Ref<eng::Trail> trail;
     eng::Color c_trail2{1, 1, 1, 1};
     eng::Ref<scr_Game> scr_game;

@@ -35,7 +35,8 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     static inline std::vector<std::string> type;  // enemy kinds eligible on the stage being built
     static inline int i_levelabstand = 0;
 
-    // The beach.
+    // The beach: it changes every kLevelsPerBeach levels.
+    static constexpr int kLevelsPerBeach = 5;
     static inline int environment = 0;
     static inline eng::Color c_water{0, 0, 0, 0};
     static inline eng::Color c_ground{0, 0, 0, 0};
@@ -61,6 +62,9 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     static void CalculateEnemies();
     // The ball mesh of the level.
     static int CheckMesh();
+    // The level is its beach's last: it ends in the bonus stage, and the next one is on a new
+    // beach.
+    static bool LastLevelOfBeach();
 
     // Advertising and analytics hooks: this build reports nothing.
     void BannerShow() {}

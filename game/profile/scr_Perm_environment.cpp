@@ -9,7 +9,6 @@ namespace ruzar {
 
 namespace {
 
-constexpr int kLevelsPerBeach = 5;
 constexpr int kBeachCycle = 30;
 constexpr int kBallMeshes = 5;  // the ball shape changes every level, whatever the beach
 
@@ -53,6 +52,10 @@ void scr_Perm::SetEnvironment() {
 
 int scr_Perm::CheckMesh() {
     return i_level % kBallMeshes;
+}
+
+bool scr_Perm::LastLevelOfBeach() {
+    return (i_level + 1) % kLevelsPerBeach == 0;
 }
 
 }  // namespace ruzar

@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/level/stage_layout.h"
 
 namespace ruzar {
 
@@ -136,7 +137,7 @@ class scr_Game final : public eng::Behaviour<scr_Game> {
 
     // Working state of one build.
     eng::Ref<eng::Transform> tr_preStage;  // ground of the latest stage
-    eng::Vec3 v3_spawnPos{0, 25.5f, 0};
+    eng::Vec3 v3_spawnPos{0, kRootToGround, 0};
     eng::Ref<eng::Transform> tr_temp;  // the end piece
     float fl_ballSize = 1.25f;
     eng::Ref<eng::Transform> tr;  // root of the latest ball pattern

@@ -20,7 +20,7 @@ float widthOf(const eng::Image& image) {
 void scr_LevelBar::onStart() {
     LevelUI();
     const int level = scr_Perm::i_level;
-    const bool newBeachNext = (level + 1) % 5 == 0 && level != 0;
+    const bool newBeachNext = scr_Perm::LastLevelOfBeach() && level != 0;
     setCapTexts(*img_last, newBeachNext ? "NEW BEACH" : std::to_string(level + 2));
     setCapTexts(*img_first, std::to_string(level + 1));
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/patterns/ball_patterns.h"
+#include "game/level/stage_layout.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(BallPatterns, EveryStageHasEightOrMoreValidPatternsWithinTheBallLimits) {
         EXPECT_GE(sources.size(), 8u) << "stage " << stage;
         std::set<std::string> names;
         // The widest stage the index can be played on bounds the pattern's width.
-        const float halfTrack = 15.0f * std::pow(1.125f, static_cast<float>(stage));
+        const float halfTrack = ruzar::stageWidth(stage) / 2;
         for (const auto& source : sources) {
             const auto p = ruzar::parsePattern(source);
             EXPECT_TRUE(names.insert(p.name).second) << p.name;

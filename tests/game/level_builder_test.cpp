@@ -38,7 +38,7 @@ TEST_F(LevelBuilder, StagesLieEndToEndAndWidenByAnEighth) {
 
         const scr_Cup& authored = authoredCup();
         const float templateLength = game().pref_stage->transform().child(0)->localScale().z;
-        const float length = templateLength + 180;
+        const float length = templateLength + kGroundExtension;
         const eng::Transform& authoredCounter =
             *game().pref_stage->transform().child(3)->child(0)->child(0);
         const std::vector<eng::Transform*> roots = stageRoots();
@@ -46,18 +46,20 @@ TEST_F(LevelBuilder, StagesLieEndToEndAndWidenByAnEighth) {
             SCOPED_TRACE("stage " + std::to_string(i));
             const eng::Transform& stage = *roots[static_cast<size_t>(i)];
             const float w = trackWidth(i);
-            const float z = 15 + length / 2 + static_cast<float>(i) * (length + 10);
+            const float z =
+                kFirstGroundStart + length / 2 + static_cast<float>(i) * (length + kGap);
             EXPECT_NEAR(stage.position().z, z, 1e-3f);
             EXPECT_FLOAT_EQ(stage.position().x, 0);
-            EXPECT_FLOAT_EQ(stage.position().y, -25.5f);
+            EXPECT_FLOAT_EQ(stage.position().y, -kRootToGround);
 
             const eng::Transform& ground = *stage.child(0);
             EXPECT_FLOAT_EQ(ground.localScale().x, w);
             EXPECT_FLOAT_EQ(ground.localScale().z, length);
-            EXPECT_NEAR(cup(i).transform().position().z, z + length / 2 + 6, 1e-3f);
-            EXPECT_FLOAT_EQ(cup(i).transform().localScale().x, w / 30);
-            EXPECT_NEAR(stage.child(2)->localPosition().z, length / 2 - 4.5f, 1e-4f);
-            EXPECT_NEAR(stage.child(3)->child(0)->localPosition().z, length / 2 + 10.5f, 1e-4f);
+            EXPECT_NEAR(cup(i).transform().position().z, z + length / 2 + kCupBeyondEnd, 1e-3f);
+            EXPECT_FLOAT_EQ(cup(i).transform().localScale().x, w / kTrackWidth);
+            EXPECT_NEAR(stage.child(2)->localPosition().z, length / 2 - kStopLineBeforeEnd, 1e-4f);
+            EXPECT_NEAR(stage.child(3)->child(0)->localPosition().z, length / 2 + kFarPostBeyondEnd,
+                        1e-4f);
 
             // The walls stand on the track's edges and run its whole length.
             EXPECT_NEAR(cup(i).tr_L->position().x, authored.tr_L->localPosition().x - w / 2, 1e-4f);
@@ -78,9 +80,10 @@ TEST_F(LevelBuilder, StagesLieEndToEndAndWidenByAnEighth) {
         const std::vector<eng::GameObject*> ends = copiesOf(scene(), "End");
         ASSERT_EQ(ends.size(), 1u);
         const eng::Transform& end = ends[0]->transform();
-        const float lastGroundEnd = 15 + static_cast<float>(c.stages) * (length + 10) - 10;
-        EXPECT_NEAR(end.position().z - end.localScale().z / 2, lastGroundEnd + 10, 1e-3f);
-        EXPECT_FLOAT_EQ(end.position().y, -25.5f);
+        const float lastGroundEnd =
+            kFirstGroundStart + static_cast<float>(c.stages) * (length + kGap) - kGap;
+        EXPECT_NEAR(end.position().z - end.localScale().z / 2, lastGroundEnd + kGap, 1e-3f);
+        EXPECT_FLOAT_EQ(end.position().y, -kRootToGround);
     }
 }
 
@@ -108,7 +111,9 @@ TEST_F(LevelBuilder, TheSceneryFollowsTheLevelsTier) {
             const auto dekos = childrenNamed(stage, "Deko");
             ASSERT_EQ(dekos.size(), t.deko ? 1u : 0u);
             if (t.deko) {
-                EXPECT_EQ(dekos[0]->transform().localPosition(), eng::Vec3(0, 25, 0));
+                // On the water line.
+                EXPECT_EQ(dekos[0]->transform().localPosition(),
+                          eng::Vec3(0, kRootToGround + kWaterLevel, 0));
             }
 
             // Side pieces: the first on the -x side, the second on +x turned to face the track;
@@ -118,7 +123,7 @@ TEST_F(LevelBuilder, TheSceneryFollowsTheLevelsTier) {
             ASSERT_EQ(houses.size(), static_cast<size_t>(t.houses));
             ASSERT_EQ(forests.size(), static_cast<size_t>(t.forests));
             const auto& sides = t.houses ? houses : forests;
-            const float clearance = t.houses ? 20.0f : 0.0f;
+            const float clearance = t.houses ? kHouseClearance : 0.0f;
             for (size_t j = 0; j < sides.size(); ++j) {
                 const eng::Transform& piece = sides[j]->transform();
                 const float x = (clearance + w + piece.localScale().x) / 2;

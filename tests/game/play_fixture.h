@@ -12,6 +12,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/interface.h"
+#include "game/level/stage_layout.h"
 #include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
@@ -49,7 +50,7 @@ inline ::testing::AssertionResult looksLike(const eng::Color& actual, const eng:
 
 // The width of stage `stage`'s track, and of the steering range's span.
 inline float trackWidth(int stage) {
-    return 30.0f * std::pow(1.125f, static_cast<float>(stage));
+    return stageWidth(stage);
 }
 
 // One direct child of a hand-made ball pattern. Children tagged neither "Enemy" nor "BOOM" are

@@ -26,7 +26,7 @@ TEST_F(Player, SteeringFollowsTheDragFromWhereTheMachineStoodAtThePress) {
         platform.headless.setScreenSize(s.width, s.width * 16 / 9);
         startLevel(0);
         const float range = scr_Player::rand;
-        ASSERT_FLOAT_EQ(range, 15 - 2 * machine().localScale().x);
+        ASSERT_FLOAT_EQ(range, trackWidth(0) / 2 - 2 * machine().localScale().x);
         const eng::Vec2 at{s.width * 0.5f, s.width * 16 / 9 * 0.6f};
 
         press(at);

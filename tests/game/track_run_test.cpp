@@ -179,13 +179,16 @@ TEST_F(TrackRun, GrowthEndsWhenScaleAndCameraHaveArrivedAndOnlyAPerfectStageBrin
             EXPECT_TRUE(o.growing);
             EXPECT_FALSE(o.moving);
             EXPECT_EQ(o.star, r.perfect);
-            EXPECT_FLOAT_EQ(o.topSpeed, 50.0f + 5.0f * static_cast<float>(s));
+            EXPECT_FLOAT_EQ(o.topSpeed, scr_Player::kStartSpeed +
+                                            scr_Player::kSpeedUpStep * static_cast<float>(s));
             // The steering reaches the next track's edges, less the machine's size before growth.
             EXPECT_FLOAT_EQ(o.range, trackWidth(s) / 2 - 2 * log[opened - 1].scale.x);
 
-            const float size = 1.8f + 0.25f * static_cast<float>(s);
-            const eng::Vec3 scaleTo{size, size * 0.6666f, size};
-            const eng::Vec3 offsetTo = baseOffset * (1 + 0.1f * static_cast<float>(s));
+            const float size =
+                scr_Player::kStartScale + scr_Player::kSizeUpStep * static_cast<float>(s);
+            const eng::Vec3 scaleTo = scr_Player::scaleAt(size);
+            const eng::Vec3 offsetTo =
+                baseOffset * (1 + scr_Player::kCameraBackStep * static_cast<float>(s));
             const size_t grown = firstFrom(log, opened, [](const Moment& m) { return !m.growing; });
             ASSERT_LT(grown, log.size());
             const Moment& g = log[grown];
@@ -240,16 +243,16 @@ TEST_F(TrackRun, AfterTheLastBridgeTheMachineSpeedsOffAndTheCameraTurnsAway) {
     EXPECT_TRUE(e.moving);
     EXPECT_TRUE(e.trail);
     EXPECT_FALSE(e.growing);
-    EXPECT_EQ(e.topSpeed, 140);
+    EXPECT_EQ(e.topSpeed, scr_Player::kFinishSpeed);
 
-    // About a second of the finish before the win panel: 2.8 faster and 0.24 degrees of turn
-    // per step, the camera standing where it was.
+    // About a second of the finish before the win panel: 2.8 (a fiftieth of the finishing speed)
+    // faster and 0.24 degrees of turn per step, the camera standing where it was.
     ASSERT_GE(log.size() - last, 45u);
     for (size_t k = last + 1; k < log.size(); ++k) {
         SCOPED_TRACE("step " + std::to_string(k - last));
         const Moment& before = log[k - 1];
         const Moment& m = log[k];
-        if (before.speed < 140) {
+        if (before.speed < scr_Player::kFinishSpeed) {
             EXPECT_NEAR(m.speed - before.speed, 2.8f, 1e-3f);
         }
         EXPECT_GT(m.position.z, before.position.z);
