@@ -37,6 +37,8 @@ std::string usageText() {
            "  --size WxH            screen size in pixels (default 450x800 window, 720x1280 "
            "offscreen)\n"
            "  --dump-scene FILE.json write the scene tree after the last frame\n"
+           "  --stats FILE          write one line per frame: frame, work, physics and render ms,\n"
+           "                        awake bodies, triangles drawn\n"
            "  --help                show this text\n"
            "\n"
            "save show [FILE]        print the save file's values as JSON (default: the game's "
@@ -114,6 +116,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
             const std::string* v = value(a);
             if (!v) return std::nullopt;
             o.dumpScene = *v;
+        } else if (a == "--stats") {
+            const std::string* v = value(a);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error.message = "--stats needs a file";
+                return std::nullopt;
+            }
+            o.stats = *v;
         } else {
             error.message = "unknown option '" + a + "'";
             return std::nullopt;

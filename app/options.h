@@ -19,6 +19,7 @@ struct Options {
     std::string screenshot;
     int width = 0, height = 0;  // 0: the mode's default
     std::string dumpScene;
+    std::string stats;  // per-frame report file
     bool help = false;
 
     // `ruzar save show [FILE]`

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/bot.h"
+#include "app/frame_stats.h"
 #include "app/game_setup.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -32,6 +34,15 @@ int runHeadless(const Options& options) {
         return 2;
     }
 
+    std::optional<FrameStatsFile> stats;
+    if (!options.stats.empty()) {
+        std::string message;
+        stats = FrameStatsFile::open(options.stats, message);
+        if (!stats) {
+            eng::log::error(message);
+            return 2;
+        }
+    }
     eng::HeadlessPlatform platform(dataDir, options.width ? options.width : kReferenceWidth,
                                    options.height ? options.height : kReferenceHeight);
     // The modules outlive the engine, which unloads its scene last.
@@ -40,6 +51,10 @@ int runHeadless(const Options& options) {
     for (const auto& module : modules) engine.addModule(*module);
     registerGameScenes(engine);
     engine.loadScene(0);
+    const auto frame = [&] {
+        engine.frame(kHeadlessFrame);
+        if (stats) stats->write(engine);
+    };
 
     if (options.bot) {
         // The bot plays through the scripted pointer, one JSON line per run.
@@ -48,7 +63,7 @@ int runHeadless(const Options& options) {
         const long limit = options.frames.value_or(kBotFrameLimitPerRun * options.levels);
         for (long i = 0; i < limit && !bot.finished() && !engine.quitRequested(); ++i) {
             bot.beforeFrame();
-            engine.frame(kHeadlessFrame);
+            frame();
         }
         if (!bot.finished() && !options.frames) {
             eng::log::error("the bot did not finish its runs within " + std::to_string(limit) +
@@ -57,9 +72,13 @@ int runHeadless(const Options& options) {
         }
     } else {
         const long frames = options.frames.value_or(1);
-        for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(kHeadlessFrame);
+        for (long i = 0; i < frames && !engine.quitRequested(); ++i) frame();
     }
 
+    if (stats && !stats->good()) {
+        eng::log::error("--stats " + options.stats + ": cannot write the file");
+        return 2;
+    }
     if (!options.dumpScene.empty()) {
         std::ofstream out(options.dumpScene);
         if (out) dumpSceneJson(*engine.scene(), out);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "app/frame_stats.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl_frame_loop.h"
 #include "engine/platform/sdl_platform.h"
@@ -29,6 +31,11 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
     config.dataDir = options.dataDir;
 
     std::string error;
+    std::optional<FrameStatsFile> stats;
+    if (!options.stats.empty() && !(stats = FrameStatsFile::open(options.stats, error))) {
+        std::fprintf(stderr, "ruzar: %s\n", error.c_str());
+        return 2;
+    }
     const auto platform = eng::SdlPlatform::create(config, error);
     if (!platform) {
         std::fprintf(stderr, "ruzar: %s\n", error.c_str());
@@ -56,7 +63,14 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
             if (screenshot && loop.framesRun() == frames - 1)
                 renderer.requestScreenshot(options.screenshot);
             if (beforeFrame && !beforeFrame(engine, *platform)) break;
+            const long before = loop.framesRun();
             running = loop.runFrame();
+            if (stats && loop.framesRun() != before) stats->write(engine);
+        }
+        if (stats && !stats->good()) {
+            std::fprintf(stderr, "ruzar: --stats %s: cannot write the file\n",
+                         options.stats.c_str());
+            return 2;
         }
         if (screenshot && !renderer.screenshotWritten().value_or(false)) {
             std::fprintf(stderr, "ruzar: cannot write the screenshot %s\n",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -9,7 +10,13 @@ namespace eng {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
+}  // namespace
 
 Engine::Engine(Platform& platform, uint64_t seed)
     : platform_(&platform), random_(seed), previous_(gCurrent) {
@@ -61,6 +68,7 @@ void Engine::startPendingScene() {
 }
 
 void Engine::frame(float frameSeconds) {
+    const Clock::time_point frameStart = Clock::now();
     inFrame_ = true;
     if (requestedScene_ && !scene_) startPendingScene();
 
@@ -76,6 +84,7 @@ void Engine::frame(float frameSeconds) {
     // Fixed steps: as many as fit in the time gathered so far. The small tolerance keeps
     // frames that add up to a whole step (3 frames of 1/60 s = 0.05 s) from losing it.
     const double step = time_.fixedDeltaTime;
+    const Clock::time_point physicsStart = Clock::now();
     physicsAccumulator_ += time_.deltaTime;
     while (physicsAccumulator_ + 1e-7 >= step) {
         physicsAccumulator_ = std::max(0.0, physicsAccumulator_ - step);
@@ -90,6 +99,7 @@ void Engine::frame(float frameSeconds) {
         time_.inPhysicsStep = false;
     }
     time_.interpolation = static_cast<float>(physicsAccumulator_ / step);
+    timings_.physicsMs = millisecondsBetween(physicsStart, Clock::now());
 
     if (scene_) {
         scene_->runPendingStarts();
@@ -98,12 +108,15 @@ void Engine::frame(float frameSeconds) {
         scene_->runAfterFrame();
     }
 
+    const Clock::time_point renderStart = Clock::now();
     if (scene_) scene_->applyDrawInterpolation(time_.interpolation);
     for (Module* m : modules_) m->render(*this);
+    timings_.renderMs = millisecondsBetween(renderStart, Clock::now());
 
     if (scene_) scene_->flushDestroyed();
     inFrame_ = false;
     if (requestedScene_) unloadScene();
+    timings_.workMs = millisecondsBetween(frameStart, Clock::now());
 }
 
 void Engine::pause(bool paused) {

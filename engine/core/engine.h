@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/frame_timings.h"
 #include "engine/core/input.h"
 #include "engine/core/module.h"
 #include "engine/core/platform.h"
@@ -39,6 +40,7 @@ class Engine {
     static Engine& current();
 
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
     Platform& platform() { return *platform_; }
@@ -60,6 +62,8 @@ class Engine {
     int sceneLoadCount() const { return sceneLoadCount_; }
 
     void frame(float frameSeconds);
+    // Wall-clock times of the last frame's parts.
+    const FrameTimings& lastFrameTimings() const { return timings_; }
     // Application paused or resumed: every live component's pause step.
     void pause(bool paused);
 
@@ -80,6 +84,7 @@ class Engine {
     std::optional<int> requestedScene_;
     bool inFrame_ = false;
     double physicsAccumulator_ = 0;
+    FrameTimings timings_;
     int sceneLoadCount_ = 0;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

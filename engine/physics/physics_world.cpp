@@ -193,6 +193,11 @@ class PhysicsWorld::Impl {
     }
 
     size_t bodyCount() const { return bodies_.size(); }
+    size_t awakeBodyCount() const {
+        return static_cast<size_t>(
+            std::count_if(bodies_.begin(), bodies_.end(),
+                          [](const auto& sim) { return sim->awake && !sim->body->isKinematic(); }));
+    }
     size_t volumeCount() const { return volumes_.size(); }
 
     // --- registration ---
@@ -832,6 +837,9 @@ void PhysicsWorld::debugDraw(std::vector<DebugLine>& out) {
 
 size_t PhysicsWorld::bodyCount() const {
     return impl_->bodyCount();
+}
+size_t PhysicsWorld::awakeBodyCount() const {
+    return impl_->awakeBodyCount();
 }
 size_t PhysicsWorld::volumeCount() const {
     return impl_->volumeCount();

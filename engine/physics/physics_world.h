@@ -95,6 +95,8 @@ class PhysicsWorld final : public Module {
     void debugDraw(std::vector<DebugLine>& out);
 
     size_t bodyCount() const;
+    // Dynamic bodies awake after the last step (those the step moved).
+    size_t awakeBodyCount() const;
     size_t volumeCount() const;
 
     void simulate(Engine& engine, float step) override;
