@@ -699,11 +699,16 @@ oooooooooooooo
 
 std::span<const PatternSource> patternSources(int stageIndex) {
     switch (stageIndex) {
-        case 0: return kStage0;
-        case 1: return kStage1;
-        case 2: return kStage2;
-        case 3: return kStage3;
-        default: return kStage4;
+        case 0:
+            return kStage0;
+        case 1:
+            return kStage1;
+        case 2:
+            return kStage2;
+        case 3:
+            return kStage3;
+        default:
+            return kStage4;
     }
 }
 

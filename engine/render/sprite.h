@@ -11,7 +11,7 @@ namespace eng {
 // A region of a texture drawn by interface images. `border` (left, bottom, right, top, in texture
 // pixels) marks the edges kept unscaled when the image is drawn sliced (rounded panels).
 class Sprite final : public Asset {
-public:
+  public:
     Sprite(std::string name, std::shared_ptr<Texture> texture)
         : Asset(std::move(name)), texture(std::move(texture)) {}
 

@@ -1,6 +1,6 @@
 // The difficulty counter that follows the player's results, and the enemy budget of a level.
-#include "game/profile/scr_Perm.h"
 #include "game/play/scr_Player.h"
+#include "game/profile/scr_Perm.h"
 
 namespace ruzar {
 
