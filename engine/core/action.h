@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 namespace eng {
-
-class Component;
 
 // A button action bound in the scene: an operation of a target component. The target is a Ref,
 // so copies of templates rebind to their own components.

@@ -5,13 +5,14 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/color.h"
+#include "engine/core/maths.h"
 #include "engine/render/texture.h"
 
 namespace eng {
 
 // Shared by every renderer that uses it: a change of colour or texture shows everywhere.
 class Material final : public Asset {
-public:
+  public:
     enum class Shading { Lit, Unlit, Transparent };
 
     explicit Material(std::string name = {}, Color color = {1, 1, 1, 1})
@@ -32,7 +33,7 @@ public:
     std::shared_ptr<Texture> mainTexture;
     Vec2 textureScale{1, 1};  // tiling of the main texture
     Shading shading = Shading::Lit;
-    float gloss = 0.2f;       // 0 matte .. 1 shiny (specular highlight)
+    float gloss = 0.2f;  // 0 matte .. 1 shiny (specular highlight)
     Color emission{0, 0, 0, 0};
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 namespace eng {
-
-class GameObject;
 
 // The interface's current selection: the interactable button the pointer is holding down (set
 // by the press, cleared by the release). The game asks it whether a press went to the interface

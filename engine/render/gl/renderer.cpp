@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/gpu_mesh_cache.h"
+#include "engine/render/gl/gpu_texture_cache.h"
 #include "engine/render/gl/screenshot.h"
+#include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/render_settings.h"
 
@@ -36,7 +42,51 @@ void floatAttribute(GLuint location, GLint components, size_t stride, size_t at,
 
 }  // namespace
 
-Renderer::Renderer(std::function<void()> present) : present_(std::move(present)) {
+// The GL side: programs, buffers and GPU copies of assets; kept out of the header so that only
+// this file sees the GLES declarations.
+class Renderer::Impl {
+  public:
+    explicit Impl(std::function<void()> present);
+    ~Impl();
+
+    void render(Engine& engine);
+
+    std::function<void()> present_;
+    const UiDrawList* ui_ = nullptr;
+    std::string screenshotPath_;
+    std::optional<bool> screenshotWritten_;
+    std::string deviceName_;
+    FrameBuilder::Stats stats_;
+
+  private:
+    void drawCamera(const Camera& camera, bool isMain);
+    void drawMeshes(const std::vector<MeshBatch>& batches);
+    void drawSky();
+    void drawShadows();
+    void drawRibbons();
+    void drawParticles();
+    void drawDebugLines();
+    void drawUi(bool worldSpace);
+    void setSceneUniforms(ShaderProgram& program);
+    void pointInstances(size_t first);
+    template <class T>
+    void uploadStream(GLuint buffer, const std::vector<T>& data);
+
+    long frame_ = 0;
+    int width_ = 0, height_ = 0;
+    FrameBuilder builder_;
+    GpuMeshCache meshes_;
+    GpuTextureCache textures_;
+    // Mesh programs by [lit][textured].
+    std::unique_ptr<ShaderProgram> meshPrograms_[2][2];
+    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, uiProgram_;
+    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, streamBuffer_ = 0;
+    GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
+    std::vector<float> lineVertices_;
+    std::vector<UiVertex> uiVertices_;
+};
+
+Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present)) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     deviceName_ = name ? name : "unknown";
 
@@ -87,7 +137,7 @@ Renderer::Renderer(std::function<void()> present) : present_(std::move(present))
     glBindVertexArray(0);
 }
 
-Renderer::~Renderer() {
+Renderer::Impl::~Impl() {
     const GLuint buffers[] = {instanceBuffer_, quadBuffer_, streamBuffer_};
     glDeleteBuffers(3, buffers);
     const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_, lineArray_, uiArray_};
@@ -95,13 +145,13 @@ Renderer::~Renderer() {
 }
 
 template <class T>
-void Renderer::uploadStream(GLuint buffer, const std::vector<T>& data) {
+void Renderer::Impl::uploadStream(GLuint buffer, const std::vector<T>& data) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
                  GL_STREAM_DRAW);
 }
 
-void Renderer::render(Engine& engine) {
+void Renderer::Impl::render(Engine& engine) {
     ++frame_;
     width_ = engine.input().screenWidth;
     height_ = engine.input().screenHeight;
@@ -132,7 +182,7 @@ void Renderer::render(Engine& engine) {
     if (present_) present_();
 }
 
-void Renderer::setSceneUniforms(ShaderProgram& program) {
+void Renderer::Impl::setSceneUniforms(ShaderProgram& program) {
     const RenderSettings& s = renderSettings();
     const ViewSetup& view = builder_.view();
     program.use();
@@ -144,7 +194,7 @@ void Renderer::setSceneUniforms(ShaderProgram& program) {
     program.set("uFogParams", Vec3(s.fogStart, 1.0f / span, s.fog ? 1.0f : 0.0f));
 }
 
-void Renderer::drawCamera(const Camera& camera, bool isMain) {
+void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     builder_.build(camera);
     if (isMain || !Camera::main()) stats_ = builder_.stats();
 
@@ -190,7 +240,7 @@ void Renderer::drawCamera(const Camera& camera, bool isMain) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::pointInstances(size_t first) {
+void Renderer::Impl::pointInstances(size_t first) {
     const size_t base = first * sizeof(MeshInstance);
     const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -207,7 +257,7 @@ void Renderer::pointInstances(size_t first) {
                           offset(base + offsetof(MeshInstance, emission)));
 }
 
-void Renderer::drawMeshes(const std::vector<MeshBatch>& batches) {
+void Renderer::Impl::drawMeshes(const std::vector<MeshBatch>& batches) {
     if (batches.empty()) return;
     const RenderSettings& s = renderSettings();
     const SceneLight& light = builder_.light();
@@ -244,7 +294,7 @@ void Renderer::drawMeshes(const std::vector<MeshBatch>& batches) {
     glBindVertexArray(0);
 }
 
-void Renderer::drawSky() {
+void Renderer::Impl::drawSky() {
     const RenderSettings& s = renderSettings();
     const ViewSetup& view = builder_.view();
     sky_->use();
@@ -259,7 +309,7 @@ void Renderer::drawSky() {
     glBindVertexArray(0);
 }
 
-void Renderer::drawShadows() {
+void Renderer::Impl::drawShadows() {
     const std::vector<ShadowInstance>& shadows = builder_.shadows();
     if (shadows.empty()) return;
     setSceneUniforms(*shadow_);
@@ -278,7 +328,7 @@ void Renderer::drawShadows() {
     glBindVertexArray(0);
 }
 
-void Renderer::drawRibbons() {
+void Renderer::Impl::drawRibbons() {
     const std::vector<RibbonVertex>& vertices = builder_.ribbons();
     if (vertices.empty()) return;
     setSceneUniforms(*ribbon_);
@@ -288,7 +338,7 @@ void Renderer::drawRibbons() {
     glBindVertexArray(0);
 }
 
-void Renderer::drawParticles() {
+void Renderer::Impl::drawParticles() {
     const std::vector<ParticleInstance>& particles = builder_.particles();
     if (particles.empty()) return;
     setSceneUniforms(*particle_);
@@ -306,7 +356,7 @@ void Renderer::drawParticles() {
     glBindVertexArray(0);
 }
 
-void Renderer::drawDebugLines() {
+void Renderer::Impl::drawDebugLines() {
     const DebugLines& debug = debugLines();
     if (!debug.enabled || debug.lines.empty()) return;
     lineVertices_.clear();
@@ -322,7 +372,7 @@ void Renderer::drawDebugLines() {
     glBindVertexArray(0);
 }
 
-void Renderer::drawUi(bool worldSpace) {
+void Renderer::Impl::drawUi(bool worldSpace) {
     if (!ui_) return;
     uiVertices_.clear();
     for (const UiBatch& batch : ui_->batches)
@@ -353,6 +403,29 @@ void Renderer::drawUi(bool worldSpace) {
     }
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
+}
+
+Renderer::Renderer(std::function<void()> present)
+    : impl_(std::make_unique<Impl>(std::move(present))) {}
+Renderer::~Renderer() = default;
+
+void Renderer::render(Engine& engine) {
+    impl_->render(engine);
+}
+void Renderer::setUiDrawList(const UiDrawList* list) {
+    impl_->ui_ = list;
+}
+void Renderer::requestScreenshot(std::string path) {
+    impl_->screenshotPath_ = std::move(path);
+}
+std::optional<bool> Renderer::screenshotWritten() const {
+    return impl_->screenshotWritten_;
+}
+const std::string& Renderer::deviceName() const {
+    return impl_->deviceName_;
+}
+const FrameBuilder::Stats& Renderer::stats() const {
+    return impl_->stats_;
 }
 
 }  // namespace eng
