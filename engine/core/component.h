@@ -45,9 +45,12 @@ class Component : public Object {
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    Scene& scene() const;
+    GameObject& gameObject() { return *owner_; }
+    const GameObject& gameObject() const { return *owner_; }
+    Transform& transform();
+    const Transform& transform() const;
+    Scene& scene();
+    const Scene& scene() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

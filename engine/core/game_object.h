@@ -23,7 +23,8 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
     GameObject(const GameObject&) = delete;
     ~GameObject() override;
 
-    Scene& scene() const { return *scene_; }
+    Scene& scene() { return *scene_; }
+    const Scene& scene() const { return *scene_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
@@ -53,31 +54,31 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     template <class T>
-    T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+    T* getComponent() {
+        return firstComponent<T>();
+    }
+    template <class T>
+    const T* getComponent() const {
+        return firstComponent<T>();
     }
     // This object or its descendants, depth first in hierarchy order; inactive ones only when
     // includeInactive.
     template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
-        T* found = nullptr;
-        visitHierarchy(includeInactive, [&](const GameObject& go) {
-            found = go.getComponent<T>();
-            return found == nullptr;
-        });
-        return found;
+    T* getComponentInChildren(bool includeInactive = false) {
+        return firstInChildren<T>(includeInactive);
     }
     template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
-        visitHierarchy(includeInactive, [&](const GameObject& go) {
-            for (const auto& c : go.components_)
-                if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
-            return true;
-        });
-        return out;
+    const T* getComponentInChildren(bool includeInactive = false) const {
+        return firstInChildren<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) {
+        return allInChildren<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<const T*> getComponentsInChildren(bool includeInactive = false) const {
+        const std::vector<T*> all = allInChildren<T>(includeInactive);
+        return {all.begin(), all.end()};
     }
 
     // Calls `fn` on this object and its descendants in hierarchy order until it returns false.
@@ -110,6 +111,33 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
             return dynamic_cast<T*>(c);
     }
 
+    // The searches behind the accessors, which hand out const components from a const object.
+    template <class T>
+    T* firstComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* firstInChildren(bool includeInactive) const {
+        T* found = nullptr;
+        visitHierarchy(includeInactive, [&](const GameObject& go) {
+            found = go.firstComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> allInChildren(bool includeInactive) const {
+        std::vector<T*> out;
+        visitHierarchy(includeInactive, [&](const GameObject& go) {
+            for (const auto& c : go.components_)
+                if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+
     void attachComponent(std::shared_ptr<Component> c);
     // Recomputes active-in-hierarchy for this subtree and runs enable/disable steps.
     void refreshActivation();
@@ -132,10 +160,16 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
 };
 
 // Component accessors that need GameObject's definition.
-inline Transform& Component::transform() const {
+inline Transform& Component::transform() {
     return owner_->transform();
 }
-inline Scene& Component::scene() const {
+inline const Transform& Component::transform() const {
+    return owner_->transform();
+}
+inline Scene& Component::scene() {
+    return owner_->scene();
+}
+inline const Scene& Component::scene() const {
     return owner_->scene();
 }
 

@@ -19,7 +19,8 @@ class Transform final : public Object {
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *owner_; }
+    GameObject& gameObject() { return *owner_; }
+    const GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
@@ -51,9 +52,11 @@ class Transform final : public Object {
     Vec3 up() const { return transformDirection({0, 1, 0}); }
     Vec3 right() const { return transformDirection({1, 0, 0}); }
 
-    Transform* parent() const { return parent_; }
+    Transform* parent() { return parent_; }
+    const Transform* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* child(int index) const { return children_.at(static_cast<size_t>(index)); }
+    Transform* child(int index) { return children_.at(static_cast<size_t>(index)); }
+    const Transform* child(int index) const { return children_.at(static_cast<size_t>(index)); }
     const std::vector<Transform*>& children() const { return children_; }
     int siblingIndex() const;
     bool isChildOf(const Transform& ancestor) const;
@@ -70,8 +73,9 @@ class Transform final : public Object {
     void setDrawOverride(std::optional<Mat4> world) { drawOverride_ = world; }
     Mat4 drawMatrix() const;
 
-    // For objects that content moves in physics steps (the camera that follows the machine, the
-    // machine itself): drawn between their placements at the end of the last two steps.
+    // For objects without a rigid body that content moves in physics steps (a camera following a
+    // body): drawn between their placements at the end of the last two steps. A body's draw pose
+    // is the physics module's alone (PhysicsWorld::render); never flag a body's transform.
     void setInterpolateDrawing(bool on);
     bool interpolatesDrawing() const { return interpolate_; }
 

@@ -44,7 +44,7 @@ bool onLayer(const Camera& camera, const GameObject& object) {
 
 // A renderer of the object or of its children is on: a blob shadow has something to ground.
 bool hasVisibleRenderer(const GameObject& object) {
-    for (MeshRenderer* r : object.getComponentsInChildren<MeshRenderer>())
+    for (const MeshRenderer* r : object.getComponentsInChildren<MeshRenderer>())
         if (r->enabled()) return true;
     return false;
 }

@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 
 template <class T>
-T* liveComponent(const GameObject& object) {
+T* liveComponent(GameObject& object) {
     T* c = object.getComponent<T>();
     return c && c->isLive() ? c : nullptr;
 }
@@ -47,11 +47,11 @@ bool containsPoint(const UiElement& e, Vec2 pixel) {
     return rel.x >= 0 && rel.y >= 0 && rel.x < e.rectSize.x && rel.y < e.rectSize.y;
 }
 
-void UiLayout::build(const Scene& scene, Vec2 screenPixels, std::optional<Quat> cameraRotation) {
+void UiLayout::build(Scene& scene, Vec2 screenPixels, std::optional<Quat> cameraRotation) {
     screen_ = glm::max(screenPixels, Vec2(1, 1));
     cameraRotation_ = cameraRotation;
     clear();
-    for (const Transform* root : scene.roots()) findCanvases(*root);
+    for (Transform* root : scene.roots()) findCanvases(*root);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const UiCanvasLayout& a, const UiCanvasLayout& b) {
                          if (a.worldSpace != b.worldSpace) return a.worldSpace;
@@ -64,17 +64,17 @@ void UiLayout::clear() {
     elements_.clear();
 }
 
-void UiLayout::findCanvases(const Transform& transform) {
-    const GameObject& object = transform.gameObject();
+void UiLayout::findCanvases(Transform& transform) {
+    GameObject& object = transform.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (const Canvas* canvas = liveComponent<Canvas>(object)) {
+    if (Canvas* canvas = liveComponent<Canvas>(object)) {
         layoutCanvas(*canvas);
         return;
     }
-    for (const Transform* child : transform.children()) findCanvases(*child);
+    for (Transform* child : transform.children()) findCanvases(*child);
 }
 
-void UiLayout::layoutCanvas(const Canvas& canvas) {
+void UiLayout::layoutCanvas(Canvas& canvas) {
     GameObject& object = canvas.gameObject();
     RectTransform* rect = liveComponent<RectTransform>(object);
     UiCanvasLayout layout;
@@ -107,7 +107,7 @@ void UiLayout::layoutCanvas(const Canvas& canvas) {
     canvases_.push_back(layout);
 }
 
-void UiLayout::layoutChildren(const Transform& parent, const Mat4& parentToOutput, Vec2 parentMin,
+void UiLayout::layoutChildren(Transform& parent, const Mat4& parentToOutput, Vec2 parentMin,
                               Vec2 parentSize) {
     for (Transform* child : parent.children()) {
         GameObject& object = child->gameObject();

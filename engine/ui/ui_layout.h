@@ -42,7 +42,7 @@ struct UiCanvasLayout {
 // canvas counts as a plain element of the outer one.
 class UiLayout {
   public:
-    void build(const Scene& scene, Vec2 screenPixels, std::optional<Quat> cameraRotation);
+    void build(Scene& scene, Vec2 screenPixels, std::optional<Quat> cameraRotation);
     // Forgets the scene's elements (it is going).
     void clear();
 
@@ -56,9 +56,9 @@ class UiLayout {
     GameObject* hit(Vec2 pixel) const;
 
   private:
-    void findCanvases(const Transform& transform);
-    void layoutCanvas(const Canvas& canvas);
-    void layoutChildren(const Transform& parent, const Mat4& parentToOutput, Vec2 parentMin,
+    void findCanvases(Transform& transform);
+    void layoutCanvas(Canvas& canvas);
+    void layoutChildren(Transform& parent, const Mat4& parentToOutput, Vec2 parentMin,
                         Vec2 parentSize);
     void addElement(GameObject& object, const Mat4& toOutput, Vec2 rectMin, Vec2 rectSize);
 

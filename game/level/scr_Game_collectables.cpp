@@ -56,7 +56,7 @@ int scr_Game::SpawnCollectables(int i) {
     const bool bonus = CheckLastStage(i);
 
     for (eng::MeshFilter* filter : root.getComponentsInChildren<eng::MeshFilter>()) {
-        const eng::GameObject& part = filter->gameObject();
+        eng::GameObject& part = filter->gameObject();
         if (part.compareTag("Enemy") || part.compareTag("BOOM") || part.compareTag("Deko"))
             continue;
         if (bonus) {

@@ -50,7 +50,7 @@ void scr_LevelBar::LevelUI() {
     img_levelS = img_level;
 }
 
-void scr_LevelBar::setCapTexts(const eng::Image& cap, const std::string& text) {
+void scr_LevelBar::setCapTexts(eng::Image& cap, const std::string& text) {
     eng::Transform* outer = cap.transform().child(0);
     outer->gameObject().getComponent<eng::Text>()->text = text;
     outer->child(0)->gameObject().getComponent<eng::Text>()->text = text;

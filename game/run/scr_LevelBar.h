@@ -31,7 +31,7 @@ class scr_LevelBar final : public eng::Behaviour<scr_LevelBar> {
 
   private:
     void LevelUI();
-    static void setCapTexts(const eng::Image& cap, const std::string& text);
+    static void setCapTexts(eng::Image& cap, const std::string& text);
 
     std::vector<eng::Ref<eng::Image>> img_level;
 };
