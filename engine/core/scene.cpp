@@ -47,7 +47,6 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 Scene::Scene(Engine& engine, int buildIndex) : engine_(&engine), buildIndex_(buildIndex) {}
 
 Scene::~Scene() {
-    unloading_ = true;
     for (const auto& list : {roots_, templates_})
         for (Transform* root : list) destroy(root->gameObject());
     flushDestroyed();
@@ -220,17 +219,20 @@ void Scene::destroyNow(GameObject& root) {
     for (GameObject* go : subtree) go->destroyed_ = true;  // no longer live: nothing starts now
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
-            auto c = go->components_[i];
-            if (c->destroyed_) continue;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
-            if (c->created_) c->onDestroy();
-            c->destroyed_ = true;
+            const auto c = go->components_[i];  // kept alive through its own calls
+            if (!c->destroyed_) tearDown(*c);
         }
     }
     root.transform_.detach();
+}
+
+void Scene::tearDown(Component& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.onDisable();
+    }
+    if (c.created_) c.onDestroy();
+    c.destroyed_ = true;
 }
 
 void Scene::flushDestroyed() {
@@ -248,12 +250,7 @@ void Scene::flushDestroyed() {
         for (const auto& weak : components) {
             const auto c = weak.lock();
             if (!c || c->destroyed_) continue;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
-            if (c->created_) c->onDestroy();
-            c->destroyed_ = true;
+            tearDown(*c);
             any = true;
         }
     }

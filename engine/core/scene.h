@@ -69,6 +69,8 @@ class Scene {
     void registerComponent(Component& c);
     void queueStart(Component& c);
     void destroyNow(GameObject& object);
+    // How every component ends, alone or with its object: disable step, destroy step, gone.
+    void tearDown(Component& c);
     void awaken(GameObject& root);
     template <class Fn>
     void runPhase(std::vector<Component*>& list, Fn&& call);
@@ -76,7 +78,6 @@ class Scene {
     Engine* engine_;
     int buildIndex_;
     bool building_ = true;
-    bool unloading_ = false;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Transform*> templates_;
@@ -85,7 +86,6 @@ class Scene {
     std::vector<Transform*> interpolated_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
-    bool listsDirty_ = false;
 };
 
 }  // namespace eng
