@@ -337,8 +337,6 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     machine.setLayer(kLayerMachine);
     machine.transform().setLocalPosition(kMachineStart);
     machine.transform().setLocalScale(kMachineScale);
-    // Moved in physics steps, drawn between them: smooth at any frame rate.
-    machine.transform().setInterpolateDrawing(true);
     machine.addComponent<eng::RigidBody>().setKinematic(true);
     auto& player = machine.addComponent<scr_Player>();
     // The machine's origin is near its front, so that the pull zone's centre, a fixed distance

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -21,7 +22,7 @@ namespace {
 
 PhysicsWorld* gCurrent = nullptr;
 
-// Collision algorithms and contact manifolds come from pools sized for a thousand balls in a
+// Collision algorithms and contact manifolds come from pools sized for a thousand spheres in a
 // heap; past the pool Bullet would allocate in the step.
 btDefaultCollisionConstructionInfo poolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -35,8 +36,8 @@ constexpr int kContinuousSweep = 1;  // btCollisionObject user index 2 of a Cont
 // Layers decide in the narrowphase, from the layer bits in each proxy (group = own layer, mask =
 // layers met), so that a layer change needs no new proxy and allocates nothing.
 //
-// Bullet's sweep guard hits every object in the way, other moving balls included, and then clamps
-// a ball's motion short of a neighbour that is itself moving on: a pushed heap would stall. Our
+// Bullet's sweep guard hits every object in the way, other moving bodies included, and then clamps
+// a body's motion short of a neighbour that is itself moving on: a pushed heap would stall. Our
 // Discrete bodies sweep against static and kinematic objects only; Continuous ones against all.
 class LayerDispatcher final : public btCollisionDispatcher {
   public:
@@ -59,10 +60,10 @@ class LayerDispatcher final : public btCollisionDispatcher {
 
 constexpr int kSolverIterations = 6;
 
-// Seconds a body stays slow (Bullet's thresholds: 0.8 units/s, 1 rad/s) before it sleeps. Most
-// of a level's balls lie still once the machine has passed; Bullet's two seconds kept a third of
-// them awake (an awake ball costs a sweep, a solver row per contact and a broadphase update per
-// step). A ball slower than 0.4 units/s rolls less than that far in the second.
+// Seconds a body stays slow (Bullet's thresholds: 0.8 units/s, 1 rad/s) before it sleeps. In a
+// field of pushed spheres most lie still once the pusher has passed; Bullet's two seconds kept a
+// third of them awake (an awake body costs a sweep, a solver row per contact and a broadphase
+// update per step). A sphere slower than 0.4 units/s rolls less than that far in the second.
 constexpr btScalar kSleepAfter = 1.0f;
 
 class SweepWorld final : public btDiscreteDynamicsWorld {
@@ -156,7 +157,7 @@ class PhysicsWorld::Impl {
           config_(poolSizes()),
           dispatcher_(&config_),
           world_(dispatcher_, broadphase_, solver_, config_) {
-        // A ball on the track is a sphere on a box: Bullet's exact sphere–box test finds the same
+        // A sphere resting on a box: Bullet's exact sphere–box test finds the same
         // contact as its general convex one (the box rounded by its margin) at a fraction of the
         // cost. Bullet's default configuration leaves it off for an older version's faults.
         boxSphere_.m_swapped = true;
@@ -168,7 +169,7 @@ class PhysicsWorld::Impl {
         // Sleeping and static objects keep their boxes; we update the ones content moves.
         world_.setForceUpdateAllAabbs(false);
         world_.setGravity(btVector3(0, -9.81f, 0));
-        // Piles of equal balls settle well with fewer passes than Bullet's ten, at half the cost.
+        // Piles of equal spheres settle well with fewer passes than Bullet's ten, at half the cost.
         world_.getSolverInfo().m_numIterations = kSolverIterations;
         gDeactivationTime = kSleepAfter;
     }
@@ -354,6 +355,7 @@ class PhysicsWorld::Impl {
         for (auto& owned : bodies_) {
             BodySim& sim = *owned;
             Transform& t = sim.body->transform();
+            assert(!t.interpolatesDrawing() && "a body's draw pose is the physics module's");
             // Every body the simulation moves is drawn between its last two steps, so nothing
             // judders when frames and steps run at different rates; the body's own interpolation
             // setting is kept for what reads it. A body content moved since the step is drawn
@@ -462,7 +464,7 @@ class PhysicsWorld::Impl {
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (sim.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object.setCollisionFlags(flags);
-        // Static objects sleep, as Bullet's own static bodies do: a sleeping ball on the ground
+        // Static objects sleep, as Bullet's own static bodies do: a sleeping sphere on the ground
         // then costs no narrowphase at all.
         object.setActivationState(ISLAND_SLEEPING);
         applySurface(object, *sim.volume);

@@ -25,7 +25,7 @@ struct BodySim;
 //     there; volumes without a body follow their transforms; scale changes resize the shapes;
 //  3. forces and impulses added since the last step act;
 //  4. Bullet steps once, or in substeps when a kinematic body would travel more than
-//     kMaxKinematicTravel in the step (so the machine at top speed cannot jump a ball);
+//     kMaxKinematicTravel in the step (so a fast kinematic body cannot jump a small one);
 //  5. moving bodies write their poses to their transforms (sleeping ones cost nothing);
 //  6. the step's trigger contacts are found on those final poses and delivered.
 // Drawing (Module::render, while drawing() is on): bodies with interpolation on are drawn between
@@ -40,7 +40,7 @@ struct BodySim;
 // their layers meet in the layer matrix, and their shapes truly overlap at the end of the step
 // (not merely their bounding boxes). The components of both objects get, with the other volume:
 //   onTriggerEnter  in the first step of contact;
-//   onTriggerStay   in every later step of contact (a ball asleep inside keeps staying);
+//   onTriggerStay   in every later step of contact (a body asleep inside keeps staying);
 //   onTriggerLeave  in the first step without contact: the shapes parted, or a layer change or
 //                   matrix edit stopped their layers meeting.
 // A volume that stops being live while in contact (volume disabled, object deactivated, destroyed
@@ -59,9 +59,10 @@ struct BodySim;
 class PhysicsWorld final : public Module {
   public:
     // Kinematic travel per substep. Bullet moves a kinematic body before it finds contacts, so a
-    // body travelling further than a ball's size in one go can jump the ball. Measured with a
-    // 1.5-deep machine in a field of balls: without substeps balls pass through it from 100 per
-    // second on; with at most 1 unit per substep (under a ball's 1.25) none does up to 140.
+    // body travelling further than a small body's size in one go can jump it. Measured with a
+    // 1.5-deep kinematic box in a field of spheres of diameter 1.25: without substeps spheres
+    // pass through it from 100 units per second on; with at most 1 unit per substep (under the
+    // spheres' size) none does up to 140.
     static constexpr float kMaxKinematicTravel = 1.0f;
     static constexpr int kMaxSubsteps = 8;
 

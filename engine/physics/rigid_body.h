@@ -11,7 +11,7 @@ struct BodySim;
 enum class CollisionDetection {
     // Checked at each step's poses, with a sweep guard: a body that would move more than its own
     // inner radius in one step is swept against static and kinematic volumes, so it cannot pass
-    // through the ground, walls or the machine however fast it goes.
+    // through static volumes or kinematic bodies however fast it goes.
     Discrete,
     // The sweep guard also acts against other moving bodies (costlier; for fast projectiles).
     Continuous,
@@ -35,21 +35,21 @@ enum class ForceMode {
 // step the body writes its pose to the transform, and when content moves the transform itself the
 // next step teleports the body there.
 //
-// - Dynamic (the default): moved by gravity, forces and contacts. A mass of 0 or less (what the
-//   level builder gives every ball) simulates as kNominalMass.
+// - Dynamic (the default): moved by gravity, forces and contacts. A mass of 0 or less simulates as
+//   kNominalMass.
 // - Kinematic: moved only by content, and by its own velocity: each step carries it along
 //   velocity() and angularVelocity(), which it also imparts to the bodies it pushes. It has
-//   unlimited mass, so the machine pushes any crowd of balls without slowing. Forces and gravity
+//   unlimited mass, so it pushes any crowd of dynamic bodies without slowing. Forces and gravity
 //   do not act on it, and static volumes do not stop it (its triggers still meet them).
-// - Sleep: a dynamic body that stays nearly still for 2 s falls asleep and costs nothing until a
-//   moving body or a volume content moves touches it, content sets its velocity or position, or
-//   a force acts on it.
+// - Sleep: a dynamic body that stays nearly still for a second falls asleep and costs nothing
+//   until a moving body or a volume content moves touches it, content sets its velocity or
+//   position, or a force acts on it.
 // - Setters act at once (position and velocity are read by the next step); forces are applied by
 //   the next step.
 class RigidBody final : public Behaviour<RigidBody> {
   public:
-    // What a body of mass 0 weighs: the level builder gives every ball 0, so all balls weigh the
-    // same and push each other as equals, as bodies of the default mass 1 would.
+    // What a body of mass 0 weighs: bodies left at 0 weigh the same and push each other as
+    // equals, as bodies of the default mass 1 would.
     static constexpr float kNominalMass = 1.0f;
 
     float mass() const { return mass_; }  // as set; see simulatedMass()

@@ -6,8 +6,8 @@ namespace eng {
 
 // A sphere volume: `radius` about `centre`, times the largest axis of the object's world scale.
 // Spheres roll: rolling friction (also applied against spinning about the contact normal) brings a
-// rolling ball to rest on flat ground, so that it can fall asleep. With the default, a ball of the
-// game's size sent along the track at 10 per second stops within about 15 units and 4 seconds.
+// rolling sphere to rest on flat ground, so that it can fall asleep. With the default, a sphere of
+// radius 0.625 sent along a flat box at 10 per second stops within about 15 units and 4 seconds.
 class SphereVolume final : public VolumeOf<SphereVolume> {
   public:
     static constexpr float kDefaultRollingFriction = 0.3f;

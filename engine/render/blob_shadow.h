@@ -5,9 +5,9 @@
 
 namespace eng {
 
-// A soft dark disc on the ground under the object, which grounds balls and the machine without
-// the cost of a shadow pass. It fades as the object rises and is gone once the object drops
-// below the ground (into a cup's pit).
+// A soft dark disc on the ground under the object, which grounds moving objects without the
+// cost of a shadow pass. It fades as the object rises and is gone once the object drops below
+// the ground (into a pit).
 class BlobShadow final : public Behaviour<BlobShadow> {
   public:
     // World units at scale 1, following the object's horizontal scale; a little wider than the

@@ -191,13 +191,17 @@ TEST(Bodies, RollingBallSettlesOnTheFlatTrackAndSleeps) {
 }
 
 TEST(Bodies, MovingBodiesAreDrawnBetweenTheirLastTwoPoses) {
-    // Whatever their interpolation setting: drawing never judders, simulation is untouched.
+    // Whatever their interpolation setting, dynamic or kinematic: drawing never judders,
+    // simulation is untouched.
     eng::GameObject* flagged = nullptr;
     eng::GameObject* plain = nullptr;
+    eng::GameObject* kinematic = nullptr;
     PhysicsScene t([&](eng::Scene& s) {
         flagged = &addBall(s, {0, 0, 0}, 11, "flagged");
         plain = &addBall(s, {5, 0, 0}, 11, "plain");
-        for (eng::GameObject* go : {flagged, plain}) {
+        kinematic = &addBall(s, {10, 0, 0}, 11, "kinematic");
+        bodyOf(*kinematic).setKinematic(true);
+        for (eng::GameObject* go : {flagged, plain, kinematic}) {
             bodyOf(*go).setUseGravity(false);
             bodyOf(*go).setVelocity({0, 0, 10});
         }
@@ -207,7 +211,7 @@ TEST(Bodies, MovingBodiesAreDrawnBetweenTheirLastTwoPoses) {
     t.step(2);
     t.engine.frame(half);  // no step: drawn half way from the last pose to the current one
     ASSERT_FLOAT_EQ(t.engine.time().interpolation, 0.5f);
-    for (eng::GameObject* go : {flagged, plain}) {
+    for (eng::GameObject* go : {flagged, plain, kinematic}) {
         const float z = go->transform().position().z;
         EXPECT_NEAR(go->transform().drawMatrix()[3].z, z - 0.1f, 1e-4f) << go->name();
     }
