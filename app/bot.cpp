@@ -9,8 +9,10 @@
 #include "engine/ui/interface.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/physics_layers.h"
+#include "game/play/scr_BOOM.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
+#include "game/play/scr_wall.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 
@@ -21,10 +23,23 @@ constexpr float kLookAhead = 70.0f;  // world units of track the bot plans over
 constexpr float kCorridor = 4.0f;    // half-width of the lane the machine sweeps
 constexpr float kTargetSlew = 1.2f;  // world units the target may move per frame
 constexpr int kSettleFrames = 20;    // frames to wait after a scene loads
+constexpr float kHazardCost = 8.0f;  // a hazard in the lane counts as this many balls lost
 
-void collectBalls(eng::Transform& t, std::vector<eng::Ref<eng::GameObject>>& out) {
-    if (t.gameObject().compareTag("Ball")) out.emplace_back(&t.gameObject());
-    for (eng::Transform* c : t.children()) collectBalls(*c, out);
+// The balls and the active hazards of the level as it was built.
+void collectPlay(eng::Transform& t, std::vector<eng::Ref<eng::GameObject>>& balls,
+                 std::vector<eng::Ref<eng::GameObject>>& hazards) {
+    eng::GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (go.compareTag("Ball")) balls.emplace_back(&go);
+    if (go.compareTag("Enemy") || go.compareTag("BOOM")) hazards.emplace_back(&go);
+    for (eng::Transform* c : t.children()) collectPlay(*c, balls, hazards);
+}
+
+// How wide a hazard's reach is across the track: a sliding wall sweeps its whole slide.
+float hazardHalfWidth(const eng::GameObject& hazard) {
+    if (const auto* wall = hazard.getComponent<scr_wall>()) return wall->moveDist * 0.5f + 3.0f;
+    if (hazard.getComponent<scr_BOOM>()) return 2.0f;
+    return 1.5f;
 }
 }  // namespace
 
@@ -47,6 +62,7 @@ std::string RunReport::toJson() const {
     json.key("perfect").value(perfect);
     json.key("gems").value(gems);
     json.key("best").value(best);
+    json.key("hazard_lost").value(hazardLost);
     json.key("sim_s").value(std::round(simSeconds * 100) / 100);
     json.key("wall_ms").value(std::round(wallMs));
     json.endObject();
@@ -85,7 +101,9 @@ void Bot::beforeFrame() {
             target_ = machineXAtPress_;
             pointer_.press(press_);
             balls_.clear();
-            for (eng::Transform* root : engine_.scene()->roots()) collectBalls(*root, balls_);
+            hazards_.clear();
+            for (eng::Transform* root : engine_.scene()->roots())
+                collectPlay(*root, balls_, hazards_);
             phase_ = Phase::Driving;
             return;
         }
@@ -142,10 +160,31 @@ float Bot::chooseTarget(float machineZ, float machineX, float range) {
         if (dz < -1.0f || dz > kLookAhead || p.z > stageEnd || p.y < -1.0f) continue;
         ahead_.push_back({p.x, 1.0f / (1.0f + dz * 0.05f)});
     }
+    // Hazards ahead cost the balls the machine would push into them.
+    hazardsAhead_.clear();
+    for (const auto& ref : hazards_) {
+        const eng::GameObject* hazard = ref.get();
+        if (!hazard || !hazard->activeInHierarchy()) continue;
+        if (const auto* barrel = hazard->getComponent<scr_BOOM>(); barrel && !barrel->move)
+            continue;  // already blown
+        const eng::Vec3 p = hazard->transform().position();
+        const float dz = p.z - machineZ;
+        if (dz < -2.0f || dz > kLookAhead * 0.6f || p.z > stageEnd) continue;
+        // A wall is judged by the middle of its slide, which it sweeps either way.
+        const auto* wall = hazard->getComponent<scr_wall>();
+        const float x = wall ? (wall->v30.x + wall->v31.x) * 0.5f : p.x;
+        hazardsAhead_.push_back({x, hazardHalfWidth(*hazard), kHazardCost / (1.0f + dz * 0.03f)});
+    }
+    const auto hazardCost = [&](float x) {
+        float cost = 0;
+        for (const HazardAhead& hazard : hazardsAhead_)
+            if (std::fabs(hazard.x - x) < kCorridor + hazard.halfWidth) cost += hazard.weight;
+        return cost;
+    };
     float bestX = machineX;
-    float bestScore = 0;
+    float bestScore = -hazardCost(machineX);
     for (float x = -range; x <= range; x += 0.5f) {
-        float score = 0;
+        float score = -hazardCost(x);
         for (const BallAhead& ball : ahead_)
             if (std::fabs(ball.x - x) < kCorridor) score += ball.weight;
         score -= std::fabs(x - machineX) * 0.002f;
@@ -185,6 +224,8 @@ void Bot::report() {
     r.won = scr_Game::obj_winS && scr_Game::obj_winS->activeSelf();
     r.gems = scr_Perm::i_gems;
     r.best = scr_Game::i_best;
+    for (const auto& ball : balls_)
+        if (!ball || !ball->activeInHierarchy()) ++r.hazardLost;
     r.simSeconds =
         static_cast<double>(engine_.time().frameCount - startFrame_) * engine_.time().deltaTime;
     r.wallMs =

@@ -23,6 +23,7 @@ struct RunReport {
     int perfect = 0;  // stages judged perfect
     int gems = 0;     // balance after the run
     int best = 0;
+    int hazardLost = 0;  // balls swallowed by enemies or removed by walls
     double simSeconds = 0;
     double wallMs = 0;
 
@@ -30,8 +31,8 @@ struct RunReport {
 };
 
 // Plays the game through the pointer alone, as a person would: taps to start, drags to steer
-// the machine towards where the most loose balls lie ahead, and presses the result panel's
-// continue button. It reads the scene to decide, never writes it.
+// the machine towards where the most loose balls lie ahead, around the hazards in the way, and
+// presses the result panel's continue button. It reads the scene to decide, never writes it.
 class Bot {
   public:
     // `finger` is the platform's primary pointer: the bot presses, drags and lifts it.
@@ -66,11 +67,17 @@ class Bot {
     int levelPlayed_ = 0;
     long startFrame_ = 0;
     std::chrono::steady_clock::time_point startWall_;
-    std::vector<eng::Ref<eng::GameObject>> balls_;
+    std::vector<eng::Ref<eng::GameObject>> balls_;  // the balls in play when the run started
+    std::vector<eng::Ref<eng::GameObject>> hazards_;
     struct BallAhead {
         float x, weight;
     };
-    std::vector<BallAhead> ahead_;  // chooseTarget's working list, kept for its memory
+    // chooseTarget's working lists, kept for their memory
+    std::vector<BallAhead> ahead_;
+    struct HazardAhead {
+        float x, halfWidth, weight;
+    };
+    std::vector<HazardAhead> hazardsAhead_;
 };
 
 }  // namespace ruzar

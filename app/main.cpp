@@ -11,6 +11,7 @@
 #include "app/run_headless.h"
 #include "app/run_window.h"
 #include "app/save_show.h"
+#include "app/start_level.h"
 #include "engine/platform/sdl_platform.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->saveShow) return ruzar::runSaveShow(*options, eng::SdlPlatform::preferencePath());
+    if (options->startLevel) {
+        const std::string failure = ruzar::setStartLevel(options->dataDir, options->startLevel);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "ruzar: %s\n", failure.c_str());
+            return 2;
+        }
+    }
     if (options->headless) return ruzar::runHeadless(*options);
 
     const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {

@@ -39,6 +39,7 @@ std::string usageText() {
            "  --dump-scene FILE.json write the scene tree after the last frame\n"
            "  --stats FILE          write one line per frame: frame, work, physics and render ms,\n"
            "                        awake bodies, triangles drawn\n"
+           "  --level N             with --data-dir: set the profile there to level N first\n"
            "  --help                show this text\n"
            "\n"
            "save show [FILE]        print the save file's values as JSON (default: the game's "
@@ -112,6 +113,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
                     "--size needs WIDTHxHEIGHT in pixels (e.g. 720x1280), not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--level") {
+            const std::string* v = value(a);
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, o.startLevel) || o.startLevel < 1 || o.startLevel > 1000000) {
+                error.message = "--level needs a level from 1 to 1000000, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--dump-scene") {
             const std::string* v = value(a);
             if (!v) return std::nullopt;
@@ -128,6 +136,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
             error.message = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.startLevel && o.dataDir.empty()) {
+        // Never rewrite the player's own profile for a measurement.
+        error.message = "--level needs --data-dir";
+        return std::nullopt;
     }
     return o;
 }

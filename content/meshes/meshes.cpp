@@ -26,6 +26,11 @@ GameMeshes build() {
     fill<EndPieceKind>(m.endPieces, makeEndPiece);
     fill<HouseKind>(m.houses, makeHouse);
     fill<ForestKind>(m.forests, makeForest);
+    m.binMonster = makeBinMonster();
+    m.pufferfish = makePufferfish();
+    m.slidingWall = makeSlidingWall(kSlidingWallLength);
+    m.barrel = makeBarrel();
+    m.flames = makeFlames();
     return m;
 }
 

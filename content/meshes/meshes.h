@@ -8,6 +8,7 @@
 #include "content/meshes/end_piece_meshes.h"
 #include "content/meshes/floaty_meshes.h"
 #include "content/meshes/forest_meshes.h"
+#include "content/meshes/hazard_meshes.h"
 #include "content/meshes/house_meshes.h"
 #include "content/meshes/machine_meshes.h"
 #include "content/meshes/scene_piece.h"
@@ -41,6 +42,9 @@ struct GameMeshes {
     // house_meshes.h and forest_meshes.h: three materials each.
     std::array<HouseModel, kHouseKinds> houses;     // by HouseKind
     std::array<ForestModel, kForestKinds> forests;  // by ForestKind
+
+    // hazard_meshes.h: vertex-coloured, for an untextured white material.
+    std::shared_ptr<eng::Mesh> binMonster, pufferfish, slidingWall, barrel, flames;
 };
 
 const GameMeshes& gameMeshes();

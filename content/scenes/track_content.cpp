@@ -4,6 +4,8 @@
 
 #include "content/meshes/meshes.h"
 #include "content/patterns/ball_patterns.h"
+#include "content/scenes/hazard_content.h"
+#include "content/scenes/object_kit.h"
 #include "content/scenes/scene_common.h"
 #include "content/textures/textures.h"
 #include "content/textures/track_textures.h"
@@ -60,41 +62,10 @@ std::shared_ptr<eng::Material> material(std::string name, Color color,
     return m;
 }
 
-eng::GameObject& meshObject(eng::Scene& s, std::string name, eng::Transform* parent,
-                            std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat,
-                            Vec3 position = {0, 0, 0}, Vec3 scale = {1, 1, 1}) {
-    eng::GameObject& go = s.create(std::move(name), parent);
-    go.addComponent<eng::MeshFilter>().mesh = std::move(mesh);
-    go.addComponent<eng::MeshRenderer>().material = std::move(mat);
-    go.transform().setLocalPosition(position);
-    go.transform().setLocalScale(scale);
-    return go;
-}
-
-eng::BoxVolume& addBox(eng::GameObject& go, Vec3 size, Vec3 centre = {0, 0, 0},
-                       bool trigger = false) {
-    auto& box = go.addComponent<eng::BoxVolume>();
-    box.setSize(size);
-    box.setCentre(centre);
-    box.setTrigger(trigger);
-    return box;
-}
-
-eng::ParticleEffect& effect(eng::Scene& s, std::string name, eng::Transform& parent, Vec3 at,
-                            eng::ParticleEffect::Preset preset, Color color) {
-    eng::GameObject& go = s.create(std::move(name), &parent);
-    go.transform().setLocalPosition(at);
-    auto& ps = go.addComponent<eng::ParticleEffect>();
-    ps.preset = preset;
-    ps.startColor = color;
-    return ps;
-}
-
 struct TrackMaterials {
     std::shared_ptr<eng::Material> wall, cup, scenery, chassis, skinAddOn, body, star, crystal;
     std::array<std::shared_ptr<eng::Material>, 6> balls;
     std::array<std::shared_ptr<eng::Material>, 3> house, tree;
-    std::shared_ptr<eng::Material> enemy, barrel;
 };
 
 TrackMaterials makeMaterials(scr_Game& game) {
@@ -131,8 +102,6 @@ TrackMaterials makeMaterials(scr_Game& game) {
     }
     m.tree[1]->mainTexture = tex.txt_baum2[3];
     m.tree[2]->mainTexture = tex.txt_baum3[3];
-    m.enemy = material("Enemy", {0.55f, 0.3f, 0.75f, 1}, nullptr, {1, 1}, 0.4f);
-    m.barrel = material("Barrel", {0.9f, 0.2f, 0.15f, 1}, nullptr, {1, 1}, 0.4f);
     return m;
 }
 
@@ -247,24 +216,8 @@ eng::GameObject& makeBall(eng::Scene& s, eng::Transform& pattern, const PatternC
     return ball;
 }
 
-eng::GameObject& makeHazard(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
-                            const TrackMaterials& m) {
-    const GameMeshes& meshes = gameMeshes();
-    const bool barrel = cell.kind == CellKind::Barrel;
-    const char* name = barrel                          ? "Barrel"
-                       : cell.kind == CellKind::Enemy1 ? "Enemy1"
-                       : cell.kind == CellKind::Enemy2 ? "Enemy2"
-                                                       : "Enemy3";
-    eng::GameObject& hazard = meshObject(s, name, &pattern, meshes.unitBox,
-                                         barrel ? m.barrel : m.enemy, {cell.x, 0.6f, cell.z},
-                                         barrel ? Vec3{1.4f, 1.8f, 1.4f} : Vec3{1.8f, 1.6f, 1.8f});
-    hazard.setTag(barrel ? "BOOM" : "Enemy");
-    hazard.setLayer(kLayerHazard);
-    addBox(hazard, {1, 1, 1}, {0, 0, 0}, true);
-    return hazard;
-}
-
 void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+    const HazardLooks hazards = hazardLooks();
     std::vector<eng::Ref<eng::GameObject>>* arrays[] = {
         &game.obj_balls1, &game.obj_balls2, &game.obj_balls3, &game.obj_balls4, &game.obj_balls5};
     for (int stage = 0; stage < kPatternStages; ++stage) {
@@ -278,7 +231,7 @@ void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
                     makeBall(s, root.transform(), cell,
                              m.balls[(n++ * 7 + stage) % m.balls.size()]);
                 else
-                    makeHazard(s, root.transform(), cell, m);
+                    addHazard(s, root.transform(), cell, hazards);
             }
             arrays[stage]->emplace_back(&root);
         }

@@ -112,6 +112,66 @@ constexpr ParticlePreset kPresets[] = {
      .shape = ParticleShape::Star,
      .rainbow = false,
      .colorJitter = 0.1f},
+    // Smoke: dark puffs that billow up slowly and spread.
+    {.burst = 26,
+     .rate = 10,
+     .duration = 0.5f,
+     .lifetimeMin = 1.2f,
+     .lifetimeMax = 2.0f,
+     .speedMin = 1.5f,
+     .speedMax = 4,
+     .direction = {0, 1, 0},
+     .spread = 0.7f,
+     .spawnRadius = 0.8f,
+     .sizeMin = 1.2f,
+     .sizeMax = 2.0f,
+     .endSize = 2.8f,
+     .gravity = -1.2f,
+     .drag = 1.5f,
+     .spinMax = 30,
+     .shape = ParticleShape::SoftDisc,
+     .rainbow = false,
+     .colorJitter = 0.15f},
+    // Debris: chunks thrown out in an arc, tumbling as they fall.
+    {.burst = 30,
+     .rate = 0,
+     .duration = 0.1f,
+     .lifetimeMin = 0.9f,
+     .lifetimeMax = 1.5f,
+     .speedMin = 8,
+     .speedMax = 16,
+     .direction = {0, 1, 0},
+     .spread = 0.55f,
+     .spawnRadius = 0.4f,
+     .sizeMin = 0.25f,
+     .sizeMax = 0.5f,
+     .endSize = 0.8f,
+     .gravity = 22,
+     .drag = 0.4f,
+     .spinMax = 600,
+     .shape = ParticleShape::Square,
+     .rainbow = false,
+     .colorJitter = 0.3f},
+    // Flame: small bright tongues licking upwards, shrinking as they rise.
+    {.burst = 3,
+     .rate = 22,
+     .duration = 1,
+     .lifetimeMin = 0.3f,
+     .lifetimeMax = 0.55f,
+     .speedMin = 1.5f,
+     .speedMax = 3,
+     .direction = {0, 1, 0},
+     .spread = 0.15f,
+     .spawnRadius = 0.3f,
+     .sizeMin = 0.5f,
+     .sizeMax = 0.8f,
+     .endSize = 0.2f,
+     .gravity = -2,
+     .drag = 1,
+     .spinMax = 60,
+     .shape = ParticleShape::SoftDisc,
+     .rainbow = false,
+     .colorJitter = 0.2f},
 };
 
 uint32_t nextSeed() {
@@ -150,6 +210,10 @@ void ParticleEffect::play() {
     playTime_ = 0;
     emitDebt_ = 0;
     emit(presetFor(preset).burst);
+    for (Transform* child : transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        if (auto* layer = child->gameObject().getComponent<ParticleEffect>()) layer->play();
+    }
 }
 
 void ParticleEffect::emit(int count) {

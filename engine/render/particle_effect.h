@@ -15,7 +15,16 @@ namespace eng {
 // moving effect leaves its dust behind. The object's scale scales sizes and speeds.
 class ParticleEffect final : public Behaviour<ParticleEffect> {
   public:
-    enum class Preset { Confetti = 0, Dust, Explosion, BallSwallowed, Sparkle };
+    enum class Preset {
+        Confetti = 0,
+        Dust,
+        Explosion,
+        BallSwallowed,
+        Sparkle,
+        Smoke,
+        Debris,
+        Flame
+    };
 
     struct Particle {
         Vec3 position;
@@ -36,7 +45,8 @@ class ParticleEffect final : public Behaviour<ParticleEffect> {
     static const ParticlePreset& presetFor(Preset preset);
 
     // Emits the preset's burst now and emits for the preset's duration (or until stop() when
-    // looping). Playing again while playing adds a new burst.
+    // looping). Playing again while playing adds a new burst. The effects on active descendants
+    // play with it, so one effect can be made of several layers (a flash, smoke, debris).
     void play();
     // Stops emitting; particles already out live on.
     void stop() { playing_ = false; }

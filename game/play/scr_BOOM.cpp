@@ -1,0 +1,73 @@
+#include "game/play/scr_BOOM.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_volume.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/volume.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/physics_layers.h"
+#include "game/play/slide.h"
+
+namespace ruzar {
+
+namespace {
+// Balls the machine has touched ride out the blast.
+constexpr int kTouchedLayer = kLayerDefault;
+}  // namespace
+
+void scr_BOOM::fields(eng::FieldVisitor& v) {
+    v.visit("tr", tr);
+    v.visit("v30", v30);
+    v.visit("v31", v31);
+    v.visit("bl_hin", bl_hin);
+    v.visit("radius", radius);
+    v.visit("speed", speed);
+    v.visit("moveDist", moveDist);
+    v.visit("stärke", stärke);
+    v.visit("ps", ps);
+    v.visit("obj_fire", obj_fire);
+    v.visit("move", move);
+}
+
+void scr_BOOM::onStart() {
+    tr = &transform();
+    const eng::Vec3 start = tr->localPosition();
+    v30 = Slide::plusEnd(start, moveDist);
+    v31 = Slide::minusEnd(start, moveDist);
+    eng::Random& random = scene().engine().random();
+    bl_hin = random.range(0, 2) == 1;
+    speed = random.range(2.0f, 3.0f);
+}
+
+void scr_BOOM::onFrame() {
+    if (!move) return;
+    const float dt = scene().engine().time().deltaTime;
+    tr->setLocalPosition(Slide::step(tr->localPosition(), v30, v31, bl_hin, speed, dt));
+}
+
+void scr_BOOM::onTriggerEnter(eng::Volume& other) {
+    if (other.gameObject().compareTag("Player")) Explode();
+}
+
+void scr_BOOM::Explode() {
+    ps->play();
+    const eng::Vec3 centre = tr->position();
+    auto* physics = scene().engine().findModule<eng::PhysicsWorld>();
+    const std::vector<eng::Volume*> caught = physics->overlapSphere(centre, radius);
+    obj_fire->setActive(false);
+    for (eng::Volume* volume : caught) {
+        if (volume->gameObject().layer() == kTouchedLayer) continue;
+        eng::RigidBody* body = volume->gameObject().getComponent<eng::RigidBody>();
+        if (!body) continue;
+        body->addExplosionForce(stärke / 1000, centre, radius, 0, eng::ForceMode::Force);
+    }
+    move = false;
+    gameObject().getComponent<eng::BoxVolume>()->setEnabled(false);
+    // Particle effects keep drawing: the explosion plays on where the barrel stood.
+    for (eng::MeshRenderer* renderer : gameObject().getComponentsInChildren<eng::MeshRenderer>())
+        renderer->setEnabled(false);
+}
+
+}  // namespace ruzar

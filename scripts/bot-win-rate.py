@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Measures how the bot fares per level: every level is played from a fresh profile set to
+that level (ruzar --level), once per seed, each run in its own process.
+
+    scripts/bot-win-rate.py [--ruzar build/ruzar] [--levels 1-30,35-90/5] [--runs 20] [--jobs N]
+
+Prints one row per level: runs, won, the share of runs with at least one perfect stage, the
+balls lost to hazards per run, and the mean cup margin (counted - needed) of the judged cups."""
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def parse_levels(text):
+    levels = []
+    for part in text.split(","):
+        step = 1
+        if "/" in part:
+            part, step = part.split("/")
+            step = int(step)
+        lo, _, hi = part.partition("-")
+        levels.extend(range(int(lo), int(hi or lo) + 1, step))
+    return levels
+
+
+def play(ruzar, level, seed):
+    with tempfile.TemporaryDirectory() as data:
+        out = subprocess.run(
+            [ruzar, "--headless", "--bot", "--levels", "1", "--seed", str(seed),
+             "--data-dir", data, "--level", str(level)],
+            capture_output=True, text=True, check=True).stdout
+    return json.loads(out.strip().splitlines()[-1])
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--ruzar", default="build/ruzar")
+    ap.add_argument("--levels", default="1-30,35-90/5")
+    ap.add_argument("--runs", type=int, default=20)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = ap.parse_args()
+
+    levels = parse_levels(args.levels)
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        futures = {(l, s): pool.submit(play, args.ruzar, l, s)
+                   for l in levels for s in range(1, args.runs + 1)}
+        print("level  runs  won   won%  perfect%  lost/run  margin")
+        total_won = total = 0
+        for level in levels:
+            runs = [futures[(level, s)].result() for s in range(1, args.runs + 1)]
+            won = sum(r["won"] for r in runs)
+            perfect = sum(r["perfect"] > 0 for r in runs)
+            lost = sum(r.get("hazard_lost", 0) for r in runs) / len(runs)
+            judged = [c["counted"] - c["needed"] for r in runs for c in r["cups"] if c["counted"]]
+            margin = sum(judged) / len(judged) if judged else 0
+            total_won += won
+            total += len(runs)
+            print(f"{level:5d} {len(runs):5d} {won:4d} {100 * won / len(runs):6.0f}"
+                  f" {100 * perfect / len(runs):9.0f} {lost:9.1f} {margin:7.1f}", flush=True)
+        print(f"all   {total:5d} {total_won:4d} {100 * total_won / total:6.0f}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
