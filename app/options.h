@@ -19,7 +19,7 @@ struct Options {
     std::string screenshot;
     int width = 0, height = 0;  // 0: the mode's default
     std::string dumpScene;
-    std::string stats;  // per-frame report file
+    std::string stats;   // per-frame report file
     int startLevel = 0;  // 0: as the profile says
     bool help = false;
 

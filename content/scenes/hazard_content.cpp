@@ -1,7 +1,6 @@
 #include "content/scenes/hazard_content.h"
 
 #include "content/meshes/meshes.h"
-#include "game/physics_layers.h"
 #include "content/scenes/object_kit.h"
 #include "content/sprites/game_sprites.h"
 #include "engine/physics/sphere_volume.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/physics_layers.h"
 #include "game/play/scr_BOOM.h"
 #include "game/play/scr_Enemy.h"
 #include "game/play/scr_ExclamationMark.h"
