@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/launch_values.h"
 #include "engine/ui/image.h"
 
 namespace ruzar {
@@ -11,6 +12,9 @@ namespace ruzar {
 // ends the overlay catches the pointer, so the scene's buttons cannot be pressed.
 class Scr_Fade final : public eng::Behaviour<Scr_Fade> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     static inline bool bl_aktiv = true;  // a fade is running
     static inline int s = 0;             // the scene to load when the fade-out ends
 
@@ -30,6 +34,9 @@ class Scr_Fade final : public eng::Behaviour<Scr_Fade> {
     eng::Ref<eng::Image> img;
     eng::Color col;           // the overlay's colour; its alpha is the fade
     bool bl_forward = false;  // fading out (alpha rising), else fading in
+
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ = eng::LaunchValues(bl_aktiv, s);
 };
 
 }  // namespace ruzar

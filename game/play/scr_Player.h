@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
+#include "engine/core/launch_values.h"
 #include "engine/physics/box_volume.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -20,6 +21,9 @@ class scr_Game;
 // shared state: the cups stop, grow, speed up and release it through them.
 class scr_Player final : public eng::Behaviour<scr_Player> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     // Tuning, read by the content that builds the machine, the cups that grow it and the bot.
     static constexpr float kReferenceWidth = 720.0f;  // a drag is measured on a screen this wide
     static constexpr float kSteerSensitivity = 8;     // pixels of drag per world unit there
@@ -85,6 +89,11 @@ class scr_Player final : public eng::Behaviour<scr_Player> {
     void SizeUp();
     void drive();
     void followCamera();
+
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ =
+        eng::LaunchValues(tr, box, bl_move, rand, done, perfect, tr_targetStaubsaugerS, playerSpeed,
+                          trailS, bl_sizeUp, fl_scale, fl_camScale, mr, mat_normal);
 };
 
 }  // namespace ruzar

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
+#include "engine/core/launch_values.h"
 #include "engine/render/material.h"
 
 namespace ruzar {
@@ -12,6 +13,9 @@ namespace ruzar {
 // cycles, updated every third frame.
 class scr_Material final : public eng::Behaviour<scr_Material> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     static inline bool bl_staranim = false;
     static inline std::shared_ptr<eng::Material> mat_starplayer;
 
@@ -31,6 +35,9 @@ class scr_Material final : public eng::Behaviour<scr_Material> {
     float f = 0;  // hue in degrees
     eng::Color c{0, 0, 0, 0};
     int i = 0;
+
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ = eng::LaunchValues(bl_staranim, mat_starplayer);
 };
 
 }  // namespace ruzar

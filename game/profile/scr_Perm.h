@@ -5,6 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/launch_values.h"
 
 namespace ruzar {
 
@@ -14,6 +15,9 @@ namespace ruzar {
 // back over the statics before any start step of the scene.
 class scr_Perm final : public eng::Behaviour<scr_Perm> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     // Saved.
     static inline int i_level = 0;  // levels won; the level played is shown as i_level + 1
     static inline int i_gems = 0;
@@ -83,6 +87,12 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     void SetLevel();
     void SetVibration();
     void SetEnvironment();
+
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ =
+        eng::LaunchValues(i_level, i_gems, bl_setVibrate, pushnotstart, accept, i_stages,
+                          bl_vibrate, bl_iphone, bl_keepUnreadableFile, difficulty, i_enemies, type,
+                          i_levelabstand, environment, c_water, c_ground, c_bridge, c_markierung);
 };
 
 }  // namespace ruzar

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/launch_values.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
@@ -24,6 +25,9 @@ class scr_Perm;
 // outlive the scene, and the start step resets those a run starts from.
 class scr_Game final : public eng::Behaviour<scr_Game> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     // The run.
     static inline int stageNow = 0;                        // stage being played = bridges opened
     static inline std::vector<eng::Ref<scr_Cup>> scr_cup;  // one cup per stage, in stage order
@@ -149,6 +153,15 @@ class scr_Game final : public eng::Behaviour<scr_Game> {
     int index = 0;               // next panel item
     bool scoreBounceTo = false;  // the score text is on its way back down
     bool bl_gems = false;
+
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ = eng::LaunchValues(
+        stageNow, scr_cup, i_score, i_best, bl_start, won, bl_waitEnd, perm, i_getCrystal,
+        i_animCrystal, bl_crystalAnim, scoreBounceAnim, bl_animPanelPopup, bl_animWin,
+        txt_endScoreOutS, txt_endScoreS, txt_endBestOutS, txt_endBestS, txt_FendScoreOutS,
+        txt_FendScoreS, txt_FendBestOutS, txt_FendBestS, txt_myCrystalS, txt_myCrystalOutS,
+        obj_gridLevelS, obj_scoreS, obj_winS, obj_failS, obj_gemsS, obj_perfectTextS,
+        obj_bonusTextS, obj_sizeTextS);
 };
 
 }  // namespace ruzar

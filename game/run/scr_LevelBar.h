@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/launch_values.h"
 #include "engine/ui/image.h"
 
 namespace ruzar {
@@ -11,6 +12,9 @@ namespace ruzar {
 // played and a cap with the next level (or "NEW BEACH"). A cell fills when its bridge opens.
 class scr_LevelBar final : public eng::Behaviour<scr_LevelBar> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     static constexpr float kCellSpacing = 40.0f;  // interface units
     static inline std::vector<eng::Ref<eng::Image>> img_levelS;
 
@@ -34,6 +38,9 @@ class scr_LevelBar final : public eng::Behaviour<scr_LevelBar> {
     static void setCapTexts(eng::Image& cap, const std::string& text);
 
     std::vector<eng::Ref<eng::Image>> img_level;
+
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ = eng::LaunchValues(img_levelS);
 };
 
 }  // namespace ruzar

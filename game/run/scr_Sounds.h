@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/launch_values.h"
 
 namespace ruzar {
 
@@ -12,6 +13,9 @@ namespace ruzar {
 // overlap. Its start step publishes the source and the clips for the other components.
 class scr_Sounds final : public eng::Behaviour<scr_Sounds> {
   public:
+    // Puts every static of the class back to its launch value, as a fresh launch has them.
+    static void resetStatics() { launch_.restore(); }
+
     static inline eng::Ref<eng::AudioSource> aud;
     static inline std::shared_ptr<eng::AudioClip> ac_but, ac_win, ac_nextStage, ac_coin, ac_unlock,
         ac_perfect, ac_sizeUp;
@@ -27,6 +31,11 @@ class scr_Sounds final : public eng::Behaviour<scr_Sounds> {
     void BuyButton() { play(ac_unlock); }
 
     void fields(eng::FieldVisitor& v) override;
+
+  private:
+    // The statics' launch values, taken as the program starts.
+    static inline const eng::LaunchValues launch_ = eng::LaunchValues(
+        aud, ac_but, ac_win, ac_nextStage, ac_coin, ac_unlock, ac_perfect, ac_sizeUp);
 };
 
 }  // namespace ruzar

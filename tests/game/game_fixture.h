@@ -29,6 +29,7 @@
 #include "game/run/offline_ads.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
+#include "game/run/scr_Sounds.h"
 
 namespace ruzar::test {
 
@@ -52,62 +53,15 @@ class NamedPlatform final : public eng::Platform {
 
 // Statics outlive scenes, and so tests: each test starts from the values of a fresh launch.
 inline void resetLaunchState() {
-    scr_Game::stageNow = 0;
-    scr_Game::scr_cup.clear();
-    scr_Game::i_score = 0;
-    scr_Game::i_best = 0;
-    scr_Game::bl_start = false;
-    scr_Game::won = false;
-    scr_Game::bl_waitEnd = false;
-    scr_Game::perm = nullptr;
-    scr_Game::i_getCrystal = 0;
-    scr_Game::i_animCrystal = 0;
-    scr_Game::bl_crystalAnim = false;
-    scr_Game::scoreBounceAnim = false;
-    scr_Game::bl_animPanelPopup = false;
-    scr_Game::bl_animWin = false;
-
-    scr_Perm::i_level = 0;
-    scr_Perm::i_gems = 0;
-    scr_Perm::bl_setVibrate = true;
-    scr_Perm::pushnotstart = false;
-    scr_Perm::accept = false;
-    scr_Perm::i_stages = 0;
-    scr_Perm::bl_vibrate = true;
-    scr_Perm::bl_iphone = false;
-    scr_Perm::bl_keepUnreadableFile = false;
-    scr_Perm::difficulty = 0;
-    scr_Perm::i_enemies = 0;
-    scr_Perm::type.clear();
-    scr_Perm::i_levelabstand = 0;
-    scr_Perm::environment = 0;
-    scr_Perm::c_water = scr_Perm::c_ground = scr_Perm::c_bridge =
-        scr_Perm::c_markierung = {0, 0, 0, 0};
-
-    scr_Player::tr = nullptr;
-    scr_Player::box = nullptr;
-    scr_Player::bl_move = false;
-    scr_Player::rand = 0;
-    scr_Player::done = false;
-    scr_Player::perfect = false;
-    scr_Player::tr_targetStaubsaugerS = nullptr;
-    scr_Player::playerSpeed = 50;
-    scr_Player::trailS = nullptr;
-    scr_Player::bl_sizeUp = false;
-    scr_Player::fl_scale = 1.8f;
-    scr_Player::fl_camScale = 1;
-    scr_Player::mr = nullptr;
-    scr_Player::mat_normal = nullptr;
-    scr_LevelBar::img_levelS.clear();
-    scr_Material::bl_staranim = false;
-    scr_Material::mat_starplayer = nullptr;
-
-    scr_Shop::skins.clear();
-    scr_Shop::i_selectedSkin = 0;
-    scr_Map::index = 0;
-    scr_Map::max = false;
-    Scr_Fade::bl_aktiv = true;
-    Scr_Fade::s = 0;
+    scr_Game::resetStatics();
+    scr_Perm::resetStatics();
+    scr_Player::resetStatics();
+    scr_LevelBar::resetStatics();
+    scr_Material::resetStatics();
+    scr_Sounds::resetStatics();
+    scr_Shop::resetStatics();
+    scr_Map::resetStatics();
+    Scr_Fade::resetStatics();
 }
 
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
