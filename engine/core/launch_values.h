@@ -26,7 +26,8 @@ class LaunchValues {
     void restore() const {
         [this]<std::size_t... I>(std::index_sequence<I...>) {
             ((*std::get<I>(statics_) = std::get<I>(launch_)), ...);
-        }(std::index_sequence_for<T...>{});
+        }
+        (std::index_sequence_for<T...>{});
     }
 
   private:
