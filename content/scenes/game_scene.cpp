@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -187,48 +188,67 @@ void addContinueButton(eng::Scene& s, eng::Transform& panel, scr_Game& game, eng
     next.onClick.push_back(eng::bindAction<&scr_Game::GameRestart>(game, "scr_Game.GameRestart"));
 }
 
-// The items of both result panels appear in this order: level, score, best, (reward), continue.
-void addWinPanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
-    eng::Image& panel = ui::panel(s, "WinPanel", canvas, at(kCentre, {0, -20}, {640, 800}), kPanel);
+// Where a text pair goes in the run controller.
+struct TextSlots {
+    eng::Ref<eng::Text>& plain;
+    eng::Ref<eng::Text>& out;
+
+    void bind(const ui::TextPair& pair) const {
+        plain = pair.plain;
+        out = pair.out;
+    }
+};
+
+// Where a result panel's parts go in the run controller, and how its continue button looks.
+struct ResultPanel {
+    const char* name;
+    eng::Ref<eng::GameObject>& panel;
+    std::vector<eng::Ref<eng::GameObject>>& items;
+    TextSlots level, score, best;
+    eng::Color continueColor;
+    const char* continueLabel;
+};
+
+// A result panel, hidden. Its items appear in this order: level, score, best, what `extra`
+// adds (the win's reward), continue.
+void addResultPanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game, const ResultPanel& r,
+                    const std::function<void(eng::Transform&)>& extra = nullptr) {
+    eng::Image& panel = ui::panel(s, r.name, canvas, at(kCentre, {0, -20}, {640, 800}), kPanel);
     eng::Transform& p = panel.transform();
-    auto& items = game.obj_winPanel;
-    const ui::TextPair level = panelText(s, "Level", p, 300, 80, items);
-    game.EndLevel = level.plain;
-    game.EndLevelOut = level.out;
-    const ui::TextPair score = panelText(s, "Score", p, 170, 64, items);
-    game.txt_endScore = score.plain;
-    game.txt_endScoreOut = score.out;
-    const ui::TextPair best = panelText(s, "Best", p, 80, 52, items);
-    game.txt_endBest = best.plain;
-    game.txt_endBestOut = best.out;
-    const ui::TextPair reward = panelText(s, "Reward", p, -60, 80, items);
-    game.txt_endCrystal = reward.plain;
-    game.txt_endCrystalOut = reward.out;
-    ui::image(s, "GemIcon", *reward.plain->transform().parent(), at({1, 0.5f}, {-110, 0}, {80, 80}),
-              kWhite)
-        .sprite = gameSprites().gem;
-    addContinueButton(s, p, game, kContinue, "CONTINUE", items);
+    r.level.bind(panelText(s, "Level", p, 300, 80, r.items));
+    r.score.bind(panelText(s, "Score", p, 170, 64, r.items));
+    r.best.bind(panelText(s, "Best", p, 80, 52, r.items));
+    if (extra) extra(p);
+    addContinueButton(s, p, game, r.continueColor, r.continueLabel, r.items);
     panel.gameObject().setActive(false);
-    game.obj_win = &panel.gameObject();
+    r.panel = &panel.gameObject();
 }
 
-void addFailPanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
-    eng::Image& panel =
-        ui::panel(s, "FailPanel", canvas, at(kCentre, {0, -20}, {640, 800}), kPanel);
-    eng::Transform& p = panel.transform();
-    auto& items = game.obj_losePanel;
-    const ui::TextPair level = panelText(s, "Level", p, 300, 80, items);
-    game.FEndLevel = level.plain;
-    game.FEndLevelOut = level.out;
-    const ui::TextPair score = panelText(s, "Score", p, 170, 64, items);
-    game.txt_FendScore = score.plain;
-    game.txt_FendScoreOut = score.out;
-    const ui::TextPair best = panelText(s, "Best", p, 80, 52, items);
-    game.txt_FendBest = best.plain;
-    game.txt_FendBestOut = best.out;
-    addContinueButton(s, p, game, kRetry, "TRY AGAIN", items);
-    panel.gameObject().setActive(false);
-    game.obj_fail = &panel.gameObject();
+void addResultPanels(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+    const ResultPanel win{.name = "WinPanel",
+                          .panel = game.obj_win,
+                          .items = game.obj_winPanel,
+                          .level = {game.EndLevel, game.EndLevelOut},
+                          .score = {game.txt_endScore, game.txt_endScoreOut},
+                          .best = {game.txt_endBest, game.txt_endBestOut},
+                          .continueColor = kContinue,
+                          .continueLabel = "CONTINUE"};
+    addResultPanel(s, canvas, game, win, [&](eng::Transform& p) {
+        const ui::TextPair reward = panelText(s, "Reward", p, -60, 80, game.obj_winPanel);
+        TextSlots{game.txt_endCrystal, game.txt_endCrystalOut}.bind(reward);
+        ui::image(s, "GemIcon", *reward.plain->transform().parent(),
+                  at({1, 0.5f}, {-110, 0}, {80, 80}), kWhite)
+            .sprite = gameSprites().gem;
+    });
+    const ResultPanel fail{.name = "FailPanel",
+                           .panel = game.obj_fail,
+                           .items = game.obj_losePanel,
+                           .level = {game.FEndLevel, game.FEndLevelOut},
+                           .score = {game.txt_FendScore, game.txt_FendScoreOut},
+                           .best = {game.txt_FendBest, game.txt_FendBestOut},
+                           .continueColor = kRetry,
+                           .continueLabel = "TRY AGAIN"};
+    addResultPanel(s, canvas, game, fail);
 }
 
 void addRevivePanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
@@ -295,8 +315,7 @@ void buildGameScene(eng::Scene& s) {
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
     addTitleScreen(s, canvas, game);
     addHud(s, canvas, game);
-    addWinPanel(s, canvas, game);
-    addFailPanel(s, canvas, game);
+    addResultPanels(s, canvas, game);
     addRevivePanel(s, canvas, game);
     addConsentPanel(s, canvas);
 
