@@ -20,7 +20,7 @@ namespace ruzar {
 std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio,
                                                           eng::Renderer* renderer = nullptr);
 
-// Registers the game scene (0) and the map scene (1).
+// Registers the game scene (0) and the map scene (1), kSceneCount in all.
 void registerGameScenes(eng::Engine& engine);
 
 }  // namespace ruzar

@@ -40,6 +40,8 @@ std::string usageText() {
            "  --stats FILE          write one line per frame: frame, work, physics and render ms,\n"
            "                        awake bodies, triangles drawn\n"
            "  --level N             with --data-dir: set the profile there to level N first\n"
+           "  --scene N             open scene N after the game scene's first frame: 0 the game,\n"
+           "                        1 the beach map (not with --bot)\n"
            "  --help                show this text\n"
            "\n"
            "save show [FILE]        print the save file's values as JSON (default: the game's "
@@ -132,6 +134,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
                 return std::nullopt;
             }
             o.stats = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value(a);
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, o.scene) || o.scene < 0 || o.scene >= kSceneCount) {
+                error.message = "--scene needs 0 (the game) or 1 (the beach map), not '" + *v + "'";
+                return std::nullopt;
+            }
         } else {
             error.message = "unknown option '" + a + "'";
             return std::nullopt;
@@ -140,6 +149,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
     if (o.startLevel && o.dataDir.empty()) {
         // Never rewrite the player's own profile for a measurement.
         error.message = "--level needs --data-dir";
+        return std::nullopt;
+    }
+    if (o.scene != 0 && (o.bot || o.saveShow)) {
+        // The bot plays runs in the game scene; save show runs no scene.
+        error.message =
+            std::string("--scene cannot be used with ") + (o.bot ? "--bot" : "save show");
         return std::nullopt;
     }
     return o;

@@ -7,6 +7,9 @@
 
 namespace ruzar {
 
+// The scenes `--scene` may name: 0 the game, 1 the beach map (see registerGameScenes).
+inline constexpr int kSceneCount = 2;
+
 // Command line of the `ruzar` executable.
 struct Options {
     bool headless = false;
@@ -21,6 +24,7 @@ struct Options {
     std::string dumpScene;
     std::string stats;   // per-frame report file
     int startLevel = 0;  // 0: as the profile says
+    int scene = 0;       // the scene to show once the game scene has read the profile
     bool help = false;
 
     // `ruzar save show [FILE]`

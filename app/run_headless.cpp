@@ -9,6 +9,7 @@
 #include "app/bot.h"
 #include "app/frame_stats.h"
 #include "app/game_setup.h"
+#include "app/start_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_dump.h"
@@ -54,6 +55,7 @@ int runHeadless(const Options& options) {
     const auto frame = [&] {
         engine.frame(kHeadlessFrame);
         if (stats) stats->write(engine);
+        openStartScene(engine, options.scene);
     };
 
     if (options.bot) {

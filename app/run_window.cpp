@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/frame_stats.h"
+#include "app/start_scene.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl_frame_loop.h"
 #include "engine/platform/sdl_platform.h"
@@ -66,6 +67,7 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
             const long before = loop.framesRun();
             running = loop.runFrame();
             if (stats && loop.framesRun() != before) stats->write(engine);
+            openStartScene(engine, options.scene);
         }
         if (stats && !stats->good()) {
             std::fprintf(stderr, "ruzar: --stats %s: cannot write the file\n",

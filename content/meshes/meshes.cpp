@@ -31,6 +31,8 @@ GameMeshes build() {
     m.slidingWall = makeSlidingWall(kSlidingWallLength);
     m.barrel = makeBarrel();
     m.flames = makeFlames();
+    m.mapIsland = makeMapIsland();
+    fill<MapObject>(m.mapObjects, makeMapObject);
     return m;
 }
 

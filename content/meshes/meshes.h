@@ -11,6 +11,7 @@
 #include "content/meshes/hazard_meshes.h"
 #include "content/meshes/house_meshes.h"
 #include "content/meshes/machine_meshes.h"
+#include "content/meshes/map_meshes.h"
 #include "content/meshes/scene_piece.h"
 #include "content/meshes/track_meshes.h"
 #include "engine/render/mesh.h"
@@ -45,6 +46,10 @@ struct GameMeshes {
 
     // hazard_meshes.h: vertex-coloured, for an untextured white material.
     std::shared_ptr<eng::Mesh> binMonster, pufferfish, slidingWall, barrel, flames;
+
+    // map_meshes.h: the map's island and its objects, by MapObject (scenery material).
+    std::shared_ptr<eng::Mesh> mapIsland;
+    std::array<std::shared_ptr<eng::Mesh>, kMapObjects> mapObjects;
 };
 
 const GameMeshes& gameMeshes();

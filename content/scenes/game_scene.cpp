@@ -132,12 +132,9 @@ void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
 
 void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     // The cups find the balance texts as child 1 of the panel and that child's child 0.
-    eng::Image& gems = ui::panel(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}), kDim);
-    ui::image(s, "GemIcon", gems.transform(), at({0, 0.5f}, {42, 0}, {64, 64}), kWhite).sprite =
-        gameSprites().gem;
     const ui::TextPair balance =
-        ui::textPair(s, "Balance", gems.transform(), at(kCentre, {30, 0}, {140, 70}), "0", 48);
-    game.obj_gems = &gems.gameObject();
+        ui::gemBalance(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}));
+    game.obj_gems = &balance.plain->transform().parent()->gameObject();
     game.txt_myCrystal = balance.plain;
     game.txt_myCrystalOut = balance.out;
 

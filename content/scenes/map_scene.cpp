@@ -1,23 +1,120 @@
 #include "content/scenes/map_scene.h"
 
+#include <array>
+
+#include "content/meshes/meshes.h"
+#include "content/scenes/object_kit.h"
 #include "content/scenes/scene_common.h"
 #include "content/scenes/ui_builder.h"
 #include "content/sprites/game_sprites.h"
+#include "content/textures/textures.h"
 #include "engine/core/action.h"
+#include "engine/render/directional_light.h"
 #include "game/menus/scr_Map.h"
 
 namespace ruzar {
 
-void buildMapScene(eng::Scene& s) {
-    addMainCamera(s, {0, 60, -20}, {70, 0, 0});  // the island from above
-    addEventSystem(s);
-    eng::Transform& canvas = addCanvas(s, "Canvas", 0);
-    ui::textPair(s, "Title", canvas, ui::at({0.5f, 1}, {0, -120}, {680, 120}), "BEACH MAP", 88);
+namespace {
 
-    auto& map = s.create("Map").addComponent<scr_Map>();
-    eng::Button& back = ui::roundButton(s, "Back", canvas, ui::at({0, 1}, {90, -110}, {120, 120}),
-                                        {0.3f, 0.72f, 1, 1}, gameSprites().back);
+using eng::Vec2;
+using eng::Vec3;
+using ui::at;
+
+const eng::Color kRoundButton{0.3f, 0.72f, 1, 1};
+const eng::Color kBuyButton{0.36f, 0.85f, 0.45f, 1};
+const eng::Color kWater{0.2f, 0.7f, 0.95f, 1};
+constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0};
+
+// Where each map object stands, in unlocking order, and its turn about y in degrees.
+struct Placement {
+    MapObject object;
+    Vec3 position;
+    float turn;
+};
+constexpr float kGround = kMapIslandTop - 0.05f;  // a little into the sand, so nothing floats
+constexpr std::array<Placement, kMapObjects> kLayout = {{
+    {MapObject::BeachHuts, {-5, kGround, -3}, 180},
+    {MapObject::Pier, {10, 0, -6}, 0},
+    {MapObject::Lighthouse, {-6, kGround, 14}, 0},
+    {MapObject::Sailboat, {16, 0, 1}, 20},
+    {MapObject::Sandcastle, {3, kGround, -12}, 0},
+    {MapObject::BeachBar, {5, kGround, 3}, 200},
+    {MapObject::PalmGrove, {-9, kGround, 4}, 0},
+    {MapObject::FerrisWheel, {6, kGround, 12}, 0},
+    {MapObject::SurfSchool, {-7, kGround, -13}, 160},
+    {MapObject::Parasols, {1, kGround, -5}, 180},
+    {MapObject::LifeguardTower, {10, kGround, -14}, 200},
+    {MapObject::VolleyballCourt, {-1, kGround, 9}, 90},
+}};
+
+// Floaties bobbing on the water round the island.
+struct Floaty {
+    FloatyKind kind;
+    Vec3 position;
+};
+constexpr Floaty kFloaties[] = {{FloatyKind::SwimRing, {-16, 0, -6}},
+                                {FloatyKind::Buoy, {15, 0, 14}},
+                                {FloatyKind::Duck, {-15, 0, 17}},
+                                {FloatyKind::BeachBall, {13, 0, -20}},
+                                {FloatyKind::AirMattress, {-13, 0, -21}}};
+
+void addIsland(eng::Scene& s, scr_Map& map) {
+    eng::GameObject& sun = s.create("Sun");
+    sun.transform().setLocalEulerAngles({55, -30, 0});
+    sun.addComponent<eng::DirectionalLight>();
+
+    const GameTextures& tex = gameTextures();
+    meshObject(s, "Water", nullptr, gameMeshes().waterSurface,
+               material("Water", kWater, tex.water, {30, 30}, 0.8f), {0, 0, 0}, {240, 1, 240});
+    const auto scenery = material("Scenery", {1, 1, 1, 1}, tex.t_normal);
+    meshObject(s, "Island", nullptr, gameMeshes().mapIsland, scenery);
+
+    eng::GameObject& objects = s.create("Objects");
+    for (const Placement& p : kLayout) {
+        const size_t k = static_cast<size_t>(p.object);
+        eng::GameObject& o = meshObject(s, gameMeshes().mapObjects[k]->name(), &objects.transform(),
+                                        gameMeshes().mapObjects[k], scenery, p.position);
+        o.transform().setLocalEulerAngles({0, p.turn, 0});
+        map.allobjects.emplace_back(&o);
+    }
+    for (const Floaty& f : kFloaties) {
+        const ScenePiece& piece = gameMeshes().floaties[static_cast<size_t>(f.kind)];
+        meshObject(s, "Floaty", nullptr, piece.mesh, scenery, f.position);
+    }
+}
+
+void addInterface(eng::Scene& s, scr_Map& map) {
+    eng::Transform& canvas = addCanvas(s, "Canvas", 0);
+    ui::textPair(s, "Title", canvas, at(kTopCentre, {0, -210}, {680, 110}), "BEACH MAP", 84);
+
+    const ui::TextPair gems =
+        ui::gemBalance(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}));
+    map.txt_gems = gems.plain;
+    map.txt_gemsOut = gems.out;
+
+    eng::Button& back = ui::roundButton(s, "Back", canvas, at(kTopLeft, {80, -80}, {110, 110}),
+                                        kRoundButton, gameSprites().back);
     back.onClick.push_back(eng::bindAction<&scr_Map::Back>(map, "scr_Map.Back"));
+
+    eng::Image& face =
+        ui::panel(s, "Buy", canvas, at(kBottomCentre, {0, 150}, {400, 140}), kBuyButton, true);
+    eng::Button& buy = face.gameObject().addComponent<eng::Button>();
+    buy.onClick.push_back(eng::bindAction<&scr_Map::Buy>(map, "scr_Map.Buy"));
+    ui::image(s, "GemIcon", buy.transform(), at({0, 0.5f}, {80, 0}, {84, 84}), {1, 1, 1, 1})
+        .sprite = gameSprites().gem;
+    map.txt_cost =
+        &ui::text(s, "Cost", buy.transform(), at({0.5f, 0.5f}, {40, 0}, {260, 110}), "", 72);
+    map.but_Buy = &buy;
+}
+
+}  // namespace
+
+void buildMapScene(eng::Scene& s) {
+    addMainCamera(s, {0, 52, -30}, {58, 0, 0});  // the island from above
+    addEventSystem(s);
+    auto& map = s.create("Map").addComponent<scr_Map>();
+    addIsland(s, map);
+    addInterface(s, map);
     addFadeOverlay(s);
 }
 

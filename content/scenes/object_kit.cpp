@@ -5,6 +5,16 @@
 
 namespace ruzar {
 
+std::shared_ptr<eng::Material> material(std::string name, eng::Color color,
+                                        std::shared_ptr<eng::Texture> texture, eng::Vec2 tiling,
+                                        float gloss) {
+    auto m = std::make_shared<eng::Material>(std::move(name), color);
+    m->mainTexture = std::move(texture);
+    m->textureScale = tiling;
+    m->gloss = gloss;
+    return m;
+}
+
 eng::GameObject& meshObject(eng::Scene& s, std::string name, eng::Transform* parent,
                             std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat,
                             eng::Vec3 position, eng::Vec3 scale) {

@@ -8,10 +8,16 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/texture.h"
 
 namespace ruzar {
 
 // Small tools the scene builders put objects together with.
+
+// A material of `color`, its texture tiled `tiling` times.
+std::shared_ptr<eng::Material> material(std::string name, eng::Color color,
+                                        std::shared_ptr<eng::Texture> texture = nullptr,
+                                        eng::Vec2 tiling = {1, 1}, float gloss = 0.2f);
 
 // A named object under `parent` drawing `mesh` with `mat`.
 eng::GameObject& meshObject(eng::Scene& s, std::string name, eng::Transform* parent,

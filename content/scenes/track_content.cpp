@@ -52,16 +52,6 @@ constexpr float kPullZoneRadius = 5.5f;    // at scale 1; the zone takes the mac
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
-std::shared_ptr<eng::Material> material(std::string name, Color color,
-                                        std::shared_ptr<eng::Texture> texture = nullptr,
-                                        eng::Vec2 tiling = {1, 1}, float gloss = 0.2f) {
-    auto m = std::make_shared<eng::Material>(std::move(name), color);
-    m->mainTexture = std::move(texture);
-    m->textureScale = tiling;
-    m->gloss = gloss;
-    return m;
-}
-
 struct TrackMaterials {
     std::shared_ptr<eng::Material> wall, cup, scenery, chassis, skinAddOn, body, star, crystal;
     std::array<std::shared_ptr<eng::Material>, 6> balls;

@@ -1,6 +1,7 @@
 #include "content/scenes/ui_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/sprites/game_sprites.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,7 @@ namespace ruzar::ui {
 namespace {
 const eng::Color kRelief{0.18f, 0.13f, 0.32f, 1};  // the dark copy under every styled text
 const eng::Color kOutline{0.18f, 0.13f, 0.32f, 0.9f};
+const eng::Color kBalancePanel{0.1f, 0.12f, 0.22f, 0.55f};
 constexpr float kReliefDepth = 5;  // canvas units the face stands above its relief
 constexpr float kOutlineWidth = 3;
 constexpr float kPanelBorder = 48;   // pixels of the panel sprite's rounded edges
@@ -70,6 +72,19 @@ eng::Button& button(eng::Scene& scene, std::string name, eng::Transform& parent,
     eng::Image& face = panel(scene, std::move(name), parent, place, color, true);
     textPair(scene, "Label", face.transform(), fill(), label, fontSize);
     return face.gameObject().addComponent<eng::Button>();
+}
+
+TextPair gemBalance(eng::Scene& scene, std::string name, eng::Transform& parent,
+                    const Place& place) {
+    eng::Image& back = panel(scene, std::move(name), parent, place, kBalancePanel);
+    const float icon = place.size.y * 0.76f;
+    image(scene, "GemIcon", back.transform(), at({0, 0.5f}, {icon / 2 + 10, 0}, {icon, icon}),
+          {1, 1, 1, 1})
+        .sprite = gameSprites().gem;
+    return textPair(
+        scene, "Balance", back.transform(),
+        at({0.5f, 0.5f}, {icon * 0.47f, 0}, {place.size.x - icon - 16, place.size.y - 14}), "0",
+        static_cast<int>(std::lround(place.size.y * 0.57f)));
 }
 
 eng::Button& roundButton(eng::Scene& scene, std::string name, eng::Transform& parent,

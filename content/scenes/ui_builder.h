@@ -59,6 +59,11 @@ eng::Image& panel(eng::Scene& scene, std::string name, eng::Transform& parent, c
 eng::Button& button(eng::Scene& scene, std::string name, eng::Transform& parent, const Place& place,
                     eng::Color color, const std::string& label, int fontSize);
 
+// The gem balance: a dark panel with the gem icon (child 0) and the balance's text pair
+// (child 1), which starts at "0".
+TextPair gemBalance(eng::Scene& scene, std::string name, eng::Transform& parent,
+                    const Place& place);
+
 // A round button with an icon on it; the icon's image is the button's first child.
 eng::Button& roundButton(eng::Scene& scene, std::string name, eng::Transform& parent,
                          const Place& place, eng::Color color, std::shared_ptr<eng::Sprite> icon);

@@ -42,8 +42,9 @@ void scr_Game::MapMark() {
     // The thresholds are the prices of the next map object. Decided once per scene load; the
     // marker is only ever shown.
     const int gems = scr_Perm::i_gems;
-    if ((scr_Map::index == 0 && gems >= 25) || (scr_Map::index == 1 && gems >= 100) ||
-        (!scr_Map::max && gems >= 300))
+    if ((scr_Map::index == 0 && gems >= scr_Map::cost(0)) ||
+        (scr_Map::index == 1 && gems >= scr_Map::cost(1)) ||
+        (!scr_Map::max && gems >= scr_Map::cost(2)))
         obj_mark->setActive(true);
 }
 

@@ -38,6 +38,8 @@ std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
         for (const auto& part : {h.walls, h.roof, h.trim}) add(part, {h.size.x, 1, 1});
     for (const auto& f : m.forests)
         for (const auto& part : {f.needles, f.leaves, f.wood}) add(part, {f.size.x, 1, 1});
+    add(m.mapIsland);
+    for (const auto& o : m.mapObjects) add(o);
     return out;
 }
 
