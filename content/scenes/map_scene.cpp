@@ -36,14 +36,14 @@ constexpr std::array<Placement, kMapObjects> kLayout = {{
     {MapObject::BeachHuts, {-5, kGround, -3}, 180},
     {MapObject::Pier, {10, 0, -6}, 0},
     {MapObject::Lighthouse, {-6, kGround, 14}, 0},
-    {MapObject::Sailboat, {16, 0, 1}, 20},
+    {MapObject::Sailboat, {16, 0, 2}, 100},
     {MapObject::Sandcastle, {3, kGround, -12}, 0},
     {MapObject::BeachBar, {5, kGround, 3}, 200},
     {MapObject::PalmGrove, {-9, kGround, 4}, 0},
     {MapObject::FerrisWheel, {6, kGround, 12}, 0},
     {MapObject::SurfSchool, {-7, kGround, -13}, 160},
     {MapObject::Parasols, {1, kGround, -5}, 180},
-    {MapObject::LifeguardTower, {10, kGround, -14}, 200},
+    {MapObject::LifeguardTower, {9, kGround, -11}, 200},
     {MapObject::VolleyballCourt, {-1, kGround, 9}, 90},
 }};
 
@@ -65,7 +65,7 @@ void addIsland(eng::Scene& s, scr_Map& map) {
 
     const GameTextures& tex = gameTextures();
     meshObject(s, "Water", nullptr, gameMeshes().waterSurface,
-               material("Water", kWater, tex.water, {30, 30}, 0.8f), {0, 0, 0}, {240, 1, 240});
+               material("Water", kWater, tex.water, {14, 14}, 0.8f), {0, 0, 0}, {240, 1, 240});
     const auto scenery = material("Scenery", {1, 1, 1, 1}, tex.t_normal);
     meshObject(s, "Island", nullptr, gameMeshes().mapIsland, scenery);
 
@@ -110,7 +110,7 @@ void addInterface(eng::Scene& s, scr_Map& map) {
 }  // namespace
 
 void buildMapScene(eng::Scene& s) {
-    addMainCamera(s, {0, 52, -30}, {58, 0, 0});  // the island from above
+    addMainCamera(s, {0, 47, -30}, {58, 0, 0});  // the island from above
     addEventSystem(s);
     auto& map = s.create("Map").addComponent<scr_Map>();
     addIsland(s, map);

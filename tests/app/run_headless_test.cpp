@@ -47,6 +47,25 @@ TEST_F(HeadlessRun, PlaysTheGameSceneIntoTheDataDirAndDumpsIt) {
     EXPECT_NE(json.find("\"scr_Perm\""), std::string::npos);
 }
 
+TEST_F(HeadlessRun, SceneOneOpensTheMapOfTheProfileRead) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    Options o;
+    o.headless = true;
+    o.frames = 2;
+    o.dataDir = dir.string();
+    o.dumpScene = (dir / "scene.json").string();
+    o.scene = 1;
+    ASSERT_EQ(runHeadless(o), 0);
+
+    std::ifstream dump(dir / "scene.json");
+    const std::string json((std::istreambuf_iterator<char>(dump)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(json.find("\"scr_Map\""), std::string::npos);
+    EXPECT_EQ(json.find("\"scr_Game\""), std::string::npos);
+    EXPECT_NE(json.find("\"text\": \"1234\""), std::string::npos) << "the profile's gems";
+}
+
 TEST_F(HeadlessRun, ADumpThatCannotBeWrittenFailsWithStatus2) {
     Options o;
     o.headless = true;

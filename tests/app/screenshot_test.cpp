@@ -41,23 +41,29 @@ Image load(const std::filesystem::path& file) {
     return image;
 }
 
-TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
+// Renders `options` offscreen at 720 x 1280 and loads the picture.
+Image render(Options options) {
     eng::log::setQuiet(true);
     test::resetLaunchState();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::filesystem::path dir = test::freshDataDir();
-    Options options;
-    options.screenshot = (dir / "title.png").string();
-    options.frames = 30;  // past the fade-in
-    options.dataDir = dir.string();
-    ASSERT_EQ(runWindow(options,
+    EXPECT_EQ(runWindow(options,
                         [](eng::Engine& engine, eng::Renderer& renderer) {
                             registerGameScenes(engine);
                             return makeGameModules(eng::AudioOutput::Headless, &renderer);
                         }),
               0);
-    const Image shot = load(options.screenshot);
+    test::resetLaunchState();
+    return load(options.screenshot);
+}
+
+TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
+    const std::filesystem::path dir = test::freshDataDir();
+    Options options;
+    options.screenshot = (dir / "title.png").string();
+    options.frames = 30;  // past the fade-in
+    options.dataDir = dir.string();
+    const Image shot = render(options);
     ASSERT_EQ(shot.width, 720);
     ASSERT_EQ(shot.height, 1280);
 
@@ -78,7 +84,33 @@ TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
     // "TAP TO START" in white letters across the lower middle; the water below has none.
     EXPECT_GT(shot.whiteIn(130, 860, 590, 930), 3000);
     EXPECT_LT(shot.whiteIn(250, 1150, 470, 1200), 300);
-    test::resetLaunchState();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Screenshot, SceneOneShowsTheIslandInTheSeaWithThePrice) {
+    const std::filesystem::path dir = test::freshDataDir();
+    Options options;
+    options.screenshot = (dir / "map.png").string();
+    options.frames = 30;
+    options.dataDir = dir.string();
+    options.scene = 1;
+    // 1234 gems, three objects unlocked: the next costs 300 and is affordable, in white.
+    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    const Image shot = render(options);
+    ASSERT_EQ(shot.width, 720);
+
+    int sand = 0, sea = 0;
+    for (int y = 0; y < shot.height; y += 4)
+        for (int x = 0; x < shot.width; x += 4) {
+            const uint8_t* p = shot.at(x, y);
+            sand += p[0] > 180 && p[1] > 150 && p[2] < 170 && p[0] > p[2] + 40;
+            sea += p[2] > 150 && p[2] > p[0] + 60;
+        }
+    const int samples = (shot.width / 4) * (shot.height / 4);
+    EXPECT_GT(sand, samples / 6) << "the island fills the middle";
+    EXPECT_GT(sea, samples / 4) << "the sea is all around";
+    // The price on the buy button, low in the middle.
+    EXPECT_GT(shot.whiteIn(260, 1080, 560, 1180), 800);
     std::filesystem::remove_all(dir);
 }
 
