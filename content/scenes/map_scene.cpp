@@ -11,6 +11,8 @@
 #include "engine/core/action.h"
 #include "engine/render/directional_light.h"
 #include "game/menus/scr_Map.h"
+#include "game/presentation/anim_Popup.h"
+#include "game/presentation/anim_water.h"
 
 namespace ruzar {
 
@@ -75,11 +77,13 @@ void addIsland(eng::Scene& s, scr_Map& map) {
         eng::GameObject& o = meshObject(s, gameMeshes().mapObjects[k]->name(), &objects.transform(),
                                         gameMeshes().mapObjects[k], scenery, p.position);
         o.transform().setLocalEulerAngles({0, p.turn, 0});
+        o.addComponent<anim_Popup>();  // each time the map shows it, it pops in
         map.allobjects.emplace_back(&o);
     }
     for (const Floaty& f : kFloaties) {
         const ScenePiece& piece = gameMeshes().floaties[static_cast<size_t>(f.kind)];
-        meshObject(s, "Floaty", nullptr, piece.mesh, scenery, f.position);
+        meshObject(s, "Floaty", nullptr, piece.mesh, scenery, f.position)
+            .addComponent<anim_water>();
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/meshes/map_meshes.h"
 #include "engine/ui/button.h"
@@ -61,6 +63,16 @@ TEST_F(MapTest, TheMapHasADozenObjectsInItsUnlockingOrder) {
                   gameMeshes().mapObjects[static_cast<size_t>(k)]);
 }
 
+TEST_F(MapTest, TheWaterRoundTheIslandBobs) {
+    openMap(0, 0);
+    std::vector<std::pair<eng::Transform*, float>> floaties;
+    for (eng::Transform* root : scene().roots())
+        if (root->gameObject().name() == "Floaty") floaties.emplace_back(root, root->position().y);
+    ASSERT_GE(floaties.size(), 3u);
+    frames(30);
+    for (const auto& [floaty, startHeight] : floaties) EXPECT_GT(floaty->position().y, startHeight);
+}
+
 TEST_F(MapTest, ANewProfileShort1GemSeesEverythingHiddenAndTheFirstPriceGreyed) {
     openMap(24, 0);
     EXPECT_EQ(objectsShown(), 0);
@@ -85,6 +97,16 @@ TEST_F(MapTest, ExactlyTheFirstPriceBuysTheFirstObjectAndSaves) {
     EXPECT_EQ(scr_Perm::i_gems, 0);
     EXPECT_EQ(scr_Map::index, 1);
     EXPECT_TRUE(map().allobjects[0]->activeSelf());
+    // It pops in: from nothing past full size, then settles.
+    eng::Transform& bought = map().allobjects[0]->transform();
+    EXPECT_LT(bought.localScale().x, 0.5f);
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        largest = std::max(largest, bought.localScale().x);
+    }
+    EXPECT_GT(largest, 1.15f);
+    EXPECT_EQ(bought.localScale(), eng::Vec3(1, 1, 1));
     EXPECT_EQ(objectsShown(), 1);
     EXPECT_EQ(cost().text, "100");
     EXPECT_TRUE(isGrey(cost().color));
