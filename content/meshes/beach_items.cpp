@@ -20,8 +20,9 @@ void put(eng::Mesh& into, const std::shared_ptr<eng::Mesh>& part, const eng::Mat
     eng::appendMesh(into, *part, where, swatch(s));
 }
 
-// A flat triangle with a back face: pennants are seen from both sides.
-void pennant(eng::Mesh& into, Vec3 a, Vec3 b, Vec3 c, Swatch s) {
+}  // namespace
+
+void addPennant(eng::Mesh& into, Vec3 a, Vec3 b, Vec3 c, Swatch s) {
     auto m = std::make_shared<eng::Mesh>();
     m->positions = {a, b, c, a, c, b};
     const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
@@ -30,8 +31,6 @@ void pennant(eng::Mesh& into, Vec3 a, Vec3 b, Vec3 c, Swatch s) {
     m->indices = {0, 1, 2, 3, 4, 5};
     eng::appendMesh(into, *m, eng::Mat4(1.0f), swatch(s));
 }
-
-}  // namespace
 
 void addParasol(eng::Mesh& into, const eng::Mat4& where, Swatch stripe) {
     put(into, eng::makeCylinder(0.06f, 0.06f, 2.6f, 5, false), where * at({0, 1.3f, 0}, {6, 0, 0}),
@@ -106,7 +105,7 @@ void addBunting(eng::Mesh& into, Vec3 from, Vec3 to, int flags) {
         const float t0 = (static_cast<float>(i) + 0.15f) / static_cast<float>(flags);
         const float t1 = (static_cast<float>(i) + 0.85f) / static_cast<float>(flags);
         const Vec3 a = point(t0), b = point(t1);
-        pennant(into, a, b, (a + b) * 0.5f - Vec3(0, 0.6f, 0), kBright[i % 8]);
+        addPennant(into, a, b, (a + b) * 0.5f - Vec3(0, 0.6f, 0), kBright[i % 8]);
     }
 }
 
@@ -116,7 +115,7 @@ void addFlag(eng::Mesh& into, const eng::Mat4& where, float height, Swatch cloth
     const Vec3 top = Vec3(where * eng::Vec4(0, height, 0, 1));
     const Vec3 low = Vec3(where * eng::Vec4(0, height * 0.6f, 0, 1));
     const Vec3 tip = Vec3(where * eng::Vec4(height * 0.45f, height * 0.8f, 0, 1));
-    pennant(into, top, low, tip, cloth);
+    addPennant(into, top, low, tip, cloth);
 }
 
 }  // namespace ruzar

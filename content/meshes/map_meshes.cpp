@@ -68,17 +68,6 @@ void lighthouse(eng::Mesh& m) {
     add(m, eng::makeBox({0.6f, 1, 0.1f}), at({0, 0.5f, 1.28f}), Swatch::Wood);
 }
 
-// A two-sided triangle: sails are seen from both sides.
-void sailCloth(eng::Mesh& into, Vec3 a, Vec3 b, Vec3 c, Swatch s) {
-    auto sheet = std::make_shared<eng::Mesh>();
-    sheet->positions = {a, b, c, a, c, b};
-    const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-    sheet->normals = {n, n, n, -n, -n, -n};
-    sheet->uvs.assign(6, {0, 0});
-    sheet->indices = {0, 1, 2, 3, 4, 5};
-    eng::appendMesh(into, *sheet, eng::Mat4(1.0f), swatch(s));
-}
-
 // Afloat, its bow towards +z.
 void sailboat(eng::Mesh& m) {
     const Vec2 hull[] = {{-0.9f, 0.5f}, {-0.55f, -0.2f}, {0.55f, -0.2f}, {0.9f, 0.5f}};
@@ -86,8 +75,8 @@ void sailboat(eng::Mesh& m) {
     add(m, body, eng::Mat4(1.0f), Swatch::White);
     add(m, eng::makeBox({1.7f, 0.12f, 4.1f}), at({0, 0.5f, 0}), Swatch::Wood);
     add(m, eng::makeCylinder(0.07f, 0.07f, 5, 5, false), at({0, 3, 0.4f}), Swatch::Wood);
-    sailCloth(m, {0, 5.3f, 0.5f}, {0, 0.9f, 0.5f}, {0, 0.9f, -1.8f}, Swatch::White);
-    sailCloth(m, {0, 4.6f, 0.6f}, {0, 0.9f, 2.4f}, {0, 0.9f, 0.6f}, Swatch::Red);
+    addPennant(m, {0, 5.3f, 0.5f}, {0, 0.9f, 0.5f}, {0, 0.9f, -1.8f}, Swatch::White);
+    addPennant(m, {0, 4.6f, 0.6f}, {0, 0.9f, 2.4f}, {0, 0.9f, 0.6f}, Swatch::Red);
 }
 
 void sandcastle(eng::Mesh& m) {

@@ -27,13 +27,14 @@ namespace {
 using eng::Vec2;
 using ui::at;
 using ui::fill;
+using ui::kBottomLeft, ui::kBottomRight, ui::kCentre, ui::kTopCentre, ui::kTopLeft, ui::kTopRight;
+using ui::kRoundButton;
 
 // Saturated pastels on a bright beach.
 const eng::Color kTransparent{1, 1, 1, 0};
 const eng::Color kPanel{1, 0.97f, 0.92f, 0.97f};
 const eng::Color kDim{0.1f, 0.12f, 0.22f, 0.55f};
-const eng::Color kRoundButton{0.3f, 0.72f, 1, 1};
-const eng::Color kContinue{0.36f, 0.85f, 0.45f, 1};
+const eng::Color kContinue = ui::kGoButton;
 const eng::Color kRetry{1, 0.56f, 0.3f, 1};
 const eng::Color kMarker{1, 0.3f, 0.36f, 1};
 const eng::Color kReviveFill{1, 0.8f, 0.25f, 1};
@@ -43,9 +44,6 @@ const eng::Color kLevelCap{0.98f, 0.55f, 0.25f, 1};
 const eng::Color kLevelCell{1, 1, 1, 0.8f};
 const eng::Color kLevelCellDone{0.36f, 0.85f, 0.45f, 1};
 const eng::Color kBodyText{0.25f, 0.22f, 0.38f, 1};
-
-const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTopCentre{0.5f, 1};
-const Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
 
 eng::Action clickVibrationAction(scr_Game& game) {
     eng::Action a;

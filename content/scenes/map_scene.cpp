@@ -22,10 +22,7 @@ using eng::Vec2;
 using eng::Vec3;
 using ui::at;
 
-const eng::Color kRoundButton{0.3f, 0.72f, 1, 1};
-const eng::Color kBuyButton{0.36f, 0.85f, 0.45f, 1};
 const eng::Color kWater{0.2f, 0.7f, 0.95f, 1};
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0};
 
 // Where each map object stands, in unlocking order, and its turn about y in degrees.
 struct Placement {
@@ -89,19 +86,19 @@ void addIsland(eng::Scene& s, scr_Map& map) {
 
 void addInterface(eng::Scene& s, scr_Map& map) {
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
-    ui::textPair(s, "Title", canvas, at(kTopCentre, {0, -210}, {680, 110}), "BEACH MAP", 84);
+    ui::textPair(s, "Title", canvas, at(ui::kTopCentre, {0, -210}, {680, 110}), "BEACH MAP", 84);
 
     const ui::TextPair gems =
-        ui::gemBalance(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}));
+        ui::gemBalance(s, "Gems", canvas, at(ui::kTopRight, {-130, -80}, {220, 84}));
     map.txt_gems = gems.plain;
     map.txt_gemsOut = gems.out;
 
-    eng::Button& back = ui::roundButton(s, "Back", canvas, at(kTopLeft, {80, -80}, {110, 110}),
-                                        kRoundButton, gameSprites().back);
+    eng::Button& back = ui::roundButton(s, "Back", canvas, at(ui::kTopLeft, {80, -80}, {110, 110}),
+                                        ui::kRoundButton, gameSprites().back);
     back.onClick.push_back(eng::bindAction<&scr_Map::Back>(map, "scr_Map.Back"));
 
-    eng::Image& face =
-        ui::panel(s, "Buy", canvas, at(kBottomCentre, {0, 150}, {400, 140}), kBuyButton, true);
+    eng::Image& face = ui::panel(s, "Buy", canvas, at(ui::kBottomCentre, {0, 150}, {400, 140}),
+                                 ui::kGoButton, true);
     eng::Button& buy = face.gameObject().addComponent<eng::Button>();
     buy.onClick.push_back(eng::bindAction<&scr_Map::Buy>(map, "scr_Map.Buy"));
     ui::image(s, "GemIcon", buy.transform(), at({0, 0.5f}, {80, 0}, {84, 84}), {1, 1, 1, 1})

@@ -21,6 +21,16 @@ struct Place {
     eng::Vec2 size{100, 100};
 };
 
+// Anchor points of the parent's rectangle.
+inline constexpr eng::Vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kTopRight{1, 1};
+inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr eng::Vec2 kBottomLeft{0, 0}, kBottomCentre{0.5f, 0}, kBottomRight{1, 0};
+
+// The colours of the scenes' buttons: the round icon buttons, and the one that goes on
+// (continue, buy).
+inline constexpr eng::Color kRoundButton{0.3f, 0.72f, 1, 1};
+inline constexpr eng::Color kGoButton{0.36f, 0.85f, 0.45f, 1};
+
 // `size` units large, centred `offset` away from the point `anchor` of the parent.
 inline Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
     return {anchor, anchor, offset, size};
