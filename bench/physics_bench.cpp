@@ -1,11 +1,14 @@
 // Cost of one physics step while the machine pushes a field of balls down the track: through our
-// physics layer (engine frame, components, transforms, contacts) and on Bullet's API directly,
-// on the same scene with the same Bullet settings. Prints mean and p99 step times and the ratio.
+// physics layer (engine frame, components, transforms, contacts) and on Bullet's API directly.
+// Both sides run the same Bullet world (contact algorithms, solver iterations, sleeping, sweep
+// rule; each prints its own), the same scene and, with triggers, the same trigger work: the
+// machine's touch box and the pull zone, whose balls are drawn towards its centre. Prints mean
+// and p99 step times and the ratios.
 //
 //   bench_physics [steps]   (default 200 pushing steps per run, after 150 settling steps)
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
+#include <array>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +18,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/box_volume.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_volume.h"
@@ -26,7 +30,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 150;
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 constexpr float kMachineSpeed = 50;  // the machine's base top speed
 constexpr float kBallRadius = 0.625f;
 constexpr float kFriction = 0.6f;
@@ -34,15 +38,29 @@ constexpr float kRolling = eng::SphereVolume::kDefaultRollingFriction;
 const eng::Vec3 kMachineSize{24, 4, 2};
 const eng::Vec3 kMachineStart{0, 1, 0};
 
+const eng::Vec3 kZoneSize{12, 2, 6};
+constexpr float kZoneAhead = 4.5f;  // the pull zone's centre ahead of the machine's
+constexpr float kPullSpeed = 15;
+constexpr float kTouchMargin = 0.5f;  // the machine's touch box is this much larger
+
+// A field of balls on a track long enough to hold it, with room to push.
+struct Case {
+    int balls;
+    float trackLength;
+};
+constexpr Case kCases[] = {{300, 500}, {1000, 500}, {3000, 1000}};
+constexpr float kTrackStart = -50;
+
 struct Block {
     eng::Vec3 centre, size;
 };
 // The track's ground (top at y = 0) and its side walls.
-const Block kBlocks[] = {
-    {{0, -1, 200}, {40, 2, 500}},
-    {{-16, 2, 200}, {2, 4, 500}},
-    {{16, 2, 200}, {2, 4, 500}},
-};
+std::vector<Block> trackBlocks(float length) {
+    const float middle = kTrackStart + length / 2;
+    return {{{0, -1, middle}, {40, 2, length}},
+            {{-16, 2, middle}, {2, 4, length}},
+            {{16, 2, middle}, {2, 4, length}}};
+}
 
 // Rows of 11 balls, spaced as the ball patterns space them.
 eng::Vec3 ballPosition(int i) {
@@ -83,7 +101,13 @@ class Drive final : public eng::Behaviour<Drive> {
     }
 };
 
-// The game's pull zone: draws the balls inside it towards its centre.
+// The game's pull zone: the velocity that draws a ball at `ball` towards the zone's centre.
+eng::Vec3 pullVelocity(eng::Vec3 zone, eng::Vec3 ball) {
+    eng::Vec3 d = zone - ball;
+    d.y = 0;
+    return glm::length(d) > 0 ? glm::normalize(d) * kPullSpeed : eng::Vec3(0);
+}
+
 class Pull final : public eng::Behaviour<Pull> {
   public:
     void onTriggerEnter(eng::Volume& other) override { pull(other); }
@@ -93,9 +117,7 @@ class Pull final : public eng::Behaviour<Pull> {
     void pull(eng::Volume& other) {
         eng::RigidBody* body = other.attachedRigidBody();
         if (!body || !other.gameObject().compareTag("Ball")) return;
-        eng::Vec3 d = transform().position() - body->position();
-        d.y = 0;
-        body->setVelocity(glm::length(d) > 0 ? glm::normalize(d) * 15.0f : eng::Vec3(0));
+        body->setVelocity(pullVelocity(transform().position(), body->position()));
     }
 };
 
@@ -105,23 +127,26 @@ class PlaceZone final : public eng::Behaviour<PlaceZone> {
     eng::Transform* zone = nullptr;
     void onPhysicsStep() override {
         const eng::Vec3 p = transform().position();
-        zone->setPosition({p.x, 0, p.z + 4.5f});
+        zone->setPosition({p.x, 0, p.z + kZoneAhead});
     }
 };
 
-std::vector<double> runLayer(int balls, int steps, bool gameTriggers) {
+std::string gLayerSettings;
+
+std::vector<double> runLayer(const Case& c, int steps, bool gameTriggers) {
     eng::PhysicsWorld physics;
+    gLayerSettings = physics.bulletSettings();
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform);
     engine.addModule(physics);
     Drive* drive = nullptr;
     engine.registerScene(0, [&](eng::Scene& s) {
-        for (const Block& b : kBlocks) {
+        for (const Block& b : trackBlocks(c.trackLength)) {
             eng::GameObject& block = s.create("block");
             block.transform().setPosition(b.centre);
             block.addComponent<eng::BoxVolume>().setSize(b.size);
         }
-        for (int i = 0; i < balls; ++i) {
+        for (int i = 0; i < c.balls; ++i) {
             eng::GameObject& ball = s.create("ball");
             ball.setTag("Ball");
             ball.setLayer(11);
@@ -141,11 +166,11 @@ std::vector<double> runLayer(int balls, int steps, bool gameTriggers) {
         drive = &machine.addComponent<Drive>();
         if (!gameTriggers) return;
         auto& touch = machine.addComponent<eng::BoxVolume>();
-        touch.setSize(kMachineSize + eng::Vec3(0.5f));
+        touch.setSize(kMachineSize + eng::Vec3(kTouchMargin));
         touch.setTrigger(true);
         eng::GameObject& zone = s.create("pull zone");
         auto& zoneVolume = zone.addComponent<eng::BoxVolume>();
-        zoneVolume.setSize({12, 2, 6});
+        zoneVolume.setSize(kZoneSize);
         zoneVolume.setTrigger(true);
         zone.addComponent<Pull>();
         machine.addComponent<PlaceZone>().zone = &zone.transform();
@@ -161,54 +186,83 @@ std::vector<double> runLayer(int balls, int steps, bool gameTriggers) {
 
 // --- on Bullet directly ---
 
-// The same sweep rule as our layer: balls sweep against static and kinematic objects only.
-class StaticSweepDispatcher final : public btCollisionDispatcher {
-  public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (sweeping && !b->isStaticOrKinematicObject()) return false;
-        return btCollisionDispatcher::needsCollision(a, b);
-    }
-    bool sweeping = false;
-};
-
-class StaticSweepWorld final : public btDiscreteDynamicsWorld {
-  public:
-    StaticSweepWorld(StaticSweepDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
-                     btCollisionConfiguration* c)
-        : btDiscreteDynamicsWorld(d, b, s, c), dispatcher_(d) {}
-
-  protected:
-    void createPredictiveContacts(btScalar step) override {
-        dispatcher_->sweeping = true;
-        btDiscreteDynamicsWorld::createPredictiveContacts(step);
-        dispatcher_->sweeping = false;
-    }
-    void integrateTransforms(btScalar step) override {
-        dispatcher_->sweeping = true;
-        btDiscreteDynamicsWorld::integrateTransforms(step);
-        dispatcher_->sweeping = false;
-    }
-
-  private:
-    StaticSweepDispatcher* dispatcher_;
-};
-
 btVector3 bt(eng::Vec3 v) {
     return {v.x, v.y, v.z};
 }
+eng::Vec3 vec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
-std::vector<double> runRaw(int balls, int steps) {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 8192;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 8192;
-    btDefaultCollisionConfiguration config(info);
-    StaticSweepDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    StaticSweepWorld world(&dispatcher, &broadphase, &solver, &config);
-    world.setForceUpdateAllAabbs(false);
-    world.setGravity(btVector3(0, -9.81f, 0));
+std::string gRawSettings;
+
+// Trigger contacts as a program on Bullet would find them: the broadphase boxes that meet a
+// trigger's box, then the exact sphere–box test, with the pairs kept from step to step so that
+// entering, staying and leaving are told apart.
+class RawTriggers {
+  public:
+    explicit RawTriggers(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
+
+    // The balls overlapping the axis-aligned box; `touching` becomes this step's list, sorted.
+    void find(eng::Vec3 centre, eng::Vec3 size, std::vector<btRigidBody*>& touching) {
+        const btVector3 half = bt(size * 0.5f);
+        const btDbvtVolume box = btDbvtVolume::FromMM(bt(centre) - half, bt(centre) + half);
+        Collector collector(touching);
+        touching.clear();
+        for (const btDbvt& tree : broadphase_.m_sets)
+            tree.collideTVNoStackAlloc(tree.m_root, box, stack_, collector);
+        touching.erase(
+            std::remove_if(touching.begin(), touching.end(),
+                           [&](btRigidBody* ball) { return !overlaps(centre, half, *ball); }),
+            touching.end());
+        std::sort(touching.begin(), touching.end());
+    }
+
+    // Each ball of either list once, in order: `fn(ball, inside)`, false for a ball that left
+    // since the last step.
+    template <class Fn>
+    static void compare(const std::vector<btRigidBody*>& before,
+                        const std::vector<btRigidBody*>& now, Fn&& fn) {
+        size_t i = 0, j = 0;
+        while (i < before.size() || j < now.size()) {
+            if (j == now.size() || (i < before.size() && before[i] < now[j])) {
+                fn(*before[i++], false);
+            } else {
+                if (i < before.size() && before[i] == now[j]) ++i;
+                fn(*now[j++], true);
+            }
+        }
+    }
+
+  private:
+    struct Collector final : btDbvt::ICollide {
+        explicit Collector(std::vector<btRigidBody*>& out) : out(out) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* object = static_cast<btCollisionObject*>(
+                static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+            if (object->getUserIndex() == kBallIndex) out.push_back(btRigidBody::upcast(object));
+        }
+        std::vector<btRigidBody*>& out;
+    };
+
+    static bool overlaps(eng::Vec3 centre, btVector3 half, const btRigidBody& ball) {
+        const btVector3 d = ball.getWorldTransform().getOrigin() - bt(centre);
+        const btVector3 outside(std::max(std::abs(d.x()) - half.x(), btScalar(0)),
+                                std::max(std::abs(d.y()) - half.y(), btScalar(0)),
+                                std::max(std::abs(d.z()) - half.z(), btScalar(0)));
+        return outside.length2() <= kBallRadius * kBallRadius;
+    }
+
+    btDbvtBroadphase& broadphase_;
+    btNodeStack stack_;
+
+  public:
+    static constexpr int kBallIndex = 1;
+};
+
+std::vector<double> runRaw(const Case& c, int steps, bool gameTriggers) {
+    eng::BulletWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world();
+    gRawSettings = bullet.settings();
 
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
@@ -220,21 +274,21 @@ std::vector<double> runRaw(int balls, int steps) {
         bodies.push_back(std::make_unique<btRigidBody>(ci));
         return *bodies.back();
     };
-    for (const Block& b : kBlocks) {
+    for (const Block& b : trackBlocks(c.trackLength)) {
         shapes.push_back(std::make_unique<btBoxShape>(bt(b.size * 0.5f)));
         btRigidBody& block = add(shapes.back().get(), 0, b.centre);
         block.setFriction(kFriction);
         world.addRigidBody(&block);
     }
-    for (int i = 0; i < balls; ++i) {
+    for (int i = 0; i < c.balls; ++i) {
         shapes.push_back(std::make_unique<btSphereShape>(kBallRadius));
         btRigidBody& ball = add(shapes.back().get(), 1, ballPosition(i));
         ball.setFriction(kFriction);
         ball.setRollingFriction(kRolling);
         ball.setSpinningFriction(kRolling);
         ball.setDamping(0, 0);
-        ball.setCcdMotionThreshold(kBallRadius);
-        ball.setCcdSweptSphereRadius(0.9f * kBallRadius);
+        ball.setUserIndex(RawTriggers::kBallIndex);
+        eng::BulletWorld::setSweep(ball, kBallRadius);
         world.addRigidBody(&ball);
     }
     shapes.push_back(std::make_unique<btBoxShape>(bt(kMachineSize * 0.5f)));
@@ -243,6 +297,24 @@ std::vector<double> runRaw(int balls, int steps) {
     machine.setFriction(kFriction);
     machine.forceActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(&machine);
+
+    RawTriggers triggers(bullet.broadphase());
+    std::vector<btRigidBody*> touchBefore, touchNow, zoneBefore, zoneNow;
+    auto findContacts = [&] {
+        const eng::Vec3 at = vec(machine.getWorldTransform().getOrigin());
+        triggers.find(at, kMachineSize + eng::Vec3(kTouchMargin), touchNow);
+        RawTriggers::compare(touchBefore, touchNow, [](btRigidBody&, bool) {});
+        std::swap(touchBefore, touchNow);
+        const eng::Vec3 zone{at.x, 0, at.z + kZoneAhead};
+        triggers.find(zone, kZoneSize, zoneNow);
+        RawTriggers::compare(zoneBefore, zoneNow, [&](btRigidBody& ball, bool inside) {
+            if (!inside) return;
+            const eng::Vec3 p = vec(ball.getWorldTransform().getOrigin());
+            ball.setLinearVelocity(bt(pullVelocity(zone, p)));
+            ball.activate(true);
+        });
+        std::swap(zoneBefore, zoneNow);
+    };
 
     auto step = [&](float speed) {
         const int substeps = eng::PhysicsWorld::substepsFor(speed * kStep);
@@ -253,6 +325,10 @@ std::vector<double> runRaw(int balls, int steps) {
             machine.setWorldTransform(pose);
             world.stepSimulation(substep, 0);
         }
+        if (gameTriggers) {
+            world.updateAabbs();  // the broadphase boxes at the step's final poses
+            findContacts();
+        }
     };
     for (int i = 0; i < kSettleSteps; ++i) step(0);
     std::vector<double> samples;
@@ -261,14 +337,22 @@ std::vector<double> runRaw(int balls, int steps) {
     return samples;
 }
 
-template <class Run>
-Timing measure(Run&& run) {
-    std::vector<double> all;
-    for (int r = 0; r < kRepeats; ++r) {
-        const std::vector<double> samples = run();
-        all.insert(all.end(), samples.begin(), samples.end());
-    }
-    return summarise(std::move(all));
+enum Side { kLayer, kRaw, kLayerTriggers, kRawTriggers, kSides };
+
+// The four sides take turns, run after run, so that a busy spell of the machine falls on all.
+std::array<Timing, kSides> measure(const Case& c, int steps) {
+    std::array<std::vector<double>, kSides> all;
+    for (int r = 0; r < kRepeats; ++r)
+        for (int side = 0; side < kSides; ++side) {
+            const bool triggers = side == kLayerTriggers || side == kRawTriggers;
+            const std::vector<double> samples = side == kLayer || side == kLayerTriggers
+                                                    ? runLayer(c, steps, triggers)
+                                                    : runRaw(c, steps, triggers);
+            all[side].insert(all[side].end(), samples.begin(), samples.end());
+        }
+    std::array<Timing, kSides> timings;
+    for (int side = 0; side < kSides; ++side) timings[side] = summarise(std::move(all[side]));
+    return timings;
 }
 
 }  // namespace
@@ -283,19 +367,27 @@ int main(int argc, char** argv) {
         "One physics step (%.0f ms) while the machine pushes at %.0f/s: %d steps after %d "
         "settling steps, %d runs each.\n\n",
         kStep * 1000, kMachineSpeed, steps, kSettleSteps, kRepeats);
+    // Each side's own world says how it is tuned (Bullet keeps the sleep delay in a global,
+    // which each world sets when it is made).
+    runRaw({1, 100}, 1, false);
+    runLayer({1, 100}, 1, false);
+    std::printf("Raw Bullet: %s.\nOur layer:  %s.\n\n", gRawSettings.c_str(),
+                gLayerSettings.c_str());
     std::printf(
         "Our layer: a whole engine frame of one step. Raw: the same Bullet world driven directly.\n"
-        "Last column: our layer with the machine's trigger and the pull zone added.\n\n");
-    std::printf("%6s  %22s  %22s  %13s  %22s\n", "balls", "our layer mean / p99",
-                "raw Bullet mean / p99", "ratio mean", "+ game triggers");
-    for (const int balls : {300, 1000}) {
-        const Timing raw = measure([&] { return runRaw(balls, steps); });
-        const Timing layer = measure([&] { return runLayer(balls, steps, false); });
-        const Timing triggers = measure([&] { return runLayer(balls, steps, true); });
+        "With triggers: the machine's touch box and the pull zone on both sides.\n\n");
+    std::printf("%6s %6s  %21s  %21s  %6s  %21s  %21s  %6s\n", "balls", "track", "layer mean / p99",
+                "raw mean / p99", "ratio", "layer+trig mean / p99", "raw+trig mean / p99", "ratio");
+    for (const Case& c : kCases) {
+        const auto t = measure(c, steps);
+        const Timing &layer = t[kLayer], &raw = t[kRaw];
+        const Timing &layerTriggers = t[kLayerTriggers], &rawTriggers = t[kRawTriggers];
         std::printf(
-            "%6d  %10.3f / %7.3f ms  %10.3f / %7.3f ms  %7.3f (p99 %5.3f)  %10.3f / %7.3f ms\n",
-            balls, layer.mean, layer.p99, raw.mean, raw.p99, layer.mean / raw.mean,
-            layer.p99 / raw.p99, triggers.mean, triggers.p99);
+            "%6d %6.0f  %8.3f / %7.3f ms  %8.3f / %7.3f ms  %6.3f  %8.3f / %7.3f ms  %8.3f / "
+            "%7.3f ms  %6.3f\n",
+            c.balls, c.trackLength, layer.mean, layer.p99, raw.mean, raw.p99, layer.mean / raw.mean,
+            layerTriggers.mean, layerTriggers.p99, rawTriggers.mean, rawTriggers.p99,
+            layerTriggers.mean / rawTriggers.mean);
     }
     return 0;
 }

@@ -1,14 +1,12 @@
 #include "engine/physics/physics_world.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/debug_wireframe.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
@@ -21,92 +19,6 @@ namespace eng {
 namespace {
 
 PhysicsWorld* gCurrent = nullptr;
-
-// Collision algorithms and contact manifolds come from pools sized for a thousand spheres in a
-// heap; past the pool Bullet would allocate in the step.
-btDefaultCollisionConstructionInfo poolSizes() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 8192;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 8192;
-    return info;
-}
-
-constexpr int kContinuousSweep = 1;  // btCollisionObject user index 2 of a Continuous body
-
-// Layers decide in the narrowphase, from the layer bits in each proxy (group = own layer, mask =
-// layers met), so that a layer change needs no new proxy and allocates nothing.
-//
-// Bullet's sweep guard hits every object in the way, other moving bodies included, and then clamps
-// a body's motion short of a neighbour that is itself moving on: a pushed heap would stall. Our
-// Discrete bodies sweep against static and kinematic objects only; Continuous ones against all.
-class LayerDispatcher final : public btCollisionDispatcher {
-  public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-
-    bool needsCollision(const btCollisionObject* mover, const btCollisionObject* other) override {
-        const btBroadphaseProxy* a = mover->getBroadphaseHandle();
-        const btBroadphaseProxy* b = other->getBroadphaseHandle();
-        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
-            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
-            return false;
-        if (sweeping && !other->isStaticOrKinematicObject() &&
-            mover->getUserIndex2() != kContinuousSweep)
-            return false;
-        return btCollisionDispatcher::needsCollision(mover, other);
-    }
-
-    bool sweeping = false;
-};
-
-constexpr int kSolverIterations = 6;
-
-// Seconds a body stays slow (Bullet's thresholds: 0.8 units/s, 1 rad/s) before it sleeps. In a
-// field of pushed spheres most lie still once the pusher has passed; Bullet's two seconds kept a
-// third of them awake (an awake body costs a sweep, a solver row per contact and a broadphase
-// update per step). A sphere slower than 0.4 units/s rolls less than that far in the second.
-constexpr btScalar kSleepAfter = 1.0f;
-
-class SweepWorld final : public btDiscreteDynamicsWorld {
-  public:
-    SweepWorld(LayerDispatcher& dispatcher, btBroadphaseInterface& broadphase,
-               btConstraintSolver& solver, btCollisionConfiguration& config)
-        : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &config),
-          dispatcher_(dispatcher) {}
-
-  protected:
-    // As Bullet's own, except that the list keeps its memory from step to step.
-    void createPredictiveContacts(btScalar step) override {
-        for (int i = 0; i < m_predictiveManifolds.size(); ++i)
-            m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
-        m_predictiveManifolds.resizeNoInitialize(0);
-        if (m_nonStaticRigidBodies.size() == 0) return;
-        dispatcher_.sweeping = true;
-        createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(),
-                                         step);
-        dispatcher_.sweeping = false;
-    }
-    void integrateTransforms(btScalar step) override {
-        dispatcher_.sweeping = true;
-        btDiscreteDynamicsWorld::integrateTransforms(step);
-        dispatcher_.sweeping = false;
-    }
-
-  private:
-    LayerDispatcher& dispatcher_;
-};
-
-// Broadphase pairs for solid contacts, whatever the layers (LayerDispatcher decides those): never
-// with a trigger (the trigger pass finds its contacts), never between two bodies that cannot move
-// each other.
-class SolidPairs final : public btOverlapFilterCallback {
-  public:
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
-        const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
-        if (!objectA->hasContactResponse() || !objectB->hasContactResponse()) return false;
-        return !(objectA->isStaticOrKinematicObject() && objectB->isStaticOrKinematicObject());
-    }
-};
 
 // Bullet's damping keeps (1 − d)^Δt of the velocity per step; drag keeps e^(−drag·Δt).
 btScalar dampingFor(float drag) {
@@ -154,25 +66,9 @@ class PhysicsWorld::Impl {
   public:
     explicit Impl(PhysicsWorld& owner)
         : owner_(owner),
-          config_(poolSizes()),
-          dispatcher_(&config_),
-          world_(dispatcher_, broadphase_, solver_, config_) {
-        // A sphere resting on a box: Bullet's exact sphere–box test finds the same
-        // contact as its general convex one (the box rounded by its margin) at a fraction of the
-        // cost. Bullet's default configuration leaves it off for an older version's faults.
-        boxSphere_.m_swapped = true;
-        dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                                &sphereBox_);
-        dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
-                                                &boxSphere_);
-        broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-        // Sleeping and static objects keep their boxes; we update the ones content moves.
-        world_.setForceUpdateAllAabbs(false);
-        world_.setGravity(btVector3(0, -9.81f, 0));
-        // Piles of equal spheres settle well with fewer passes than Bullet's ten, at half the cost.
-        world_.getSolverInfo().m_numIterations = kSolverIterations;
-        gDeactivationTime = kSleepAfter;
-    }
+          world_(bullet_.world()),
+          dispatcher_(bullet_.dispatcher()),
+          broadphase_(bullet_.broadphase()) {}
 
     ~Impl() {
         // Components may outlive the world: unlink them, then take every object out of Bullet
@@ -186,6 +82,8 @@ class PhysicsWorld::Impl {
             volume->volume->sim_.set(nullptr);
         }
     }
+
+    std::string bulletSettings() const { return bullet_.settings(); }
 
     Vec3 gravity() const { return fromBullet(world_.getGravity()); }
     void setGravity(Vec3 gravity) {
@@ -570,9 +468,7 @@ class PhysicsWorld::Impl {
             for (const VolumeSim* solid : sim.solids)
                 guard = std::min(guard, innerRadius(solid->volume->scaledShape(sim.syncedScale)));
         }
-        const bool sweeps = !kinematic && guard > 0;
-        bullet.setCcdMotionThreshold(sweeps ? guard : 0);
-        bullet.setCcdSweptSphereRadius(sweeps ? 0.9f * guard : 0);
+        BulletWorld::setSweep(bullet, kinematic ? 0 : guard);
         bullet.setUserIndex2(
             body.collisionDetection() == CollisionDetection::Continuous ? kContinuousSweep : 0);
     }
@@ -783,13 +679,10 @@ class PhysicsWorld::Impl {
     }
 
     PhysicsWorld& owner_;
-    btDefaultCollisionConfiguration config_;
-    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
-    LayerDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    SolidPairs filter_;
-    btSequentialImpulseConstraintSolver solver_;
-    SweepWorld world_;
+    BulletWorld bullet_;
+    btDiscreteDynamicsWorld& world_;
+    LayerDispatcher& dispatcher_;
+    btDbvtBroadphase& broadphase_;
 
     std::vector<std::unique_ptr<VolumeSim>> volumes_;
     std::vector<std::unique_ptr<BodySim>> bodies_;
@@ -815,6 +708,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::current() {
     return gCurrent;
+}
+
+std::string PhysicsWorld::bulletSettings() const {
+    return impl_->bulletSettings();
 }
 
 Vec3 PhysicsWorld::gravity() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -94,6 +95,9 @@ class PhysicsWorld final : public Module {
     // Wireframes of all live volumes, appended to `out`: triggers green, static solids grey,
     // kinematic bodies magenta, awake dynamic bodies orange, sleeping ones blue.
     void debugDraw(std::vector<DebugLine>& out);
+
+    // How the Bullet world is tuned (contact algorithms, solver, sleeping), for benchmarks.
+    std::string bulletSettings() const;
 
     size_t bodyCount() const;
     // Dynamic bodies awake after the last step (those the step moved).

@@ -1,0 +1,85 @@
+#pragma once
+
+// Bullet's dynamics world as the physics module tunes it. Internal to engine/physics (and the
+// physics benchmark, whose raw side drives the same world without our layer, so that the two
+// differ only in the layer's own work).
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <string>
+
+namespace eng {
+
+// btCollisionObject user index 2 of a body that sweeps against moving bodies too (Continuous).
+constexpr int kContinuousSweep = 1;
+
+// Layers decide in the narrowphase, from the layer bits in each proxy (group = own layer, mask =
+// layers met), so that a layer change needs no new proxy and allocates nothing.
+//
+// Bullet's sweep guard hits every object in the way, other moving bodies included, and then clamps
+// a body's motion short of a neighbour that is itself moving on: a pushed heap would stall. Our
+// Discrete bodies sweep against static and kinematic objects only; Continuous ones against all.
+class LayerDispatcher final : public btCollisionDispatcher {
+  public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* mover, const btCollisionObject* other) override;
+
+    bool sweeping = false;
+};
+
+class BulletWorld {
+  public:
+    static constexpr int kSolverIterations = 6;
+    // Seconds a body stays slow (Bullet's thresholds: 0.8 units/s, 1 rad/s) before it sleeps.
+    static constexpr btScalar kSleepAfter = 1.0f;
+
+    BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return world_; }
+    const btDiscreteDynamicsWorld& world() const { return world_; }
+    LayerDispatcher& dispatcher() { return dispatcher_; }
+    btDbvtBroadphase& broadphase() { return broadphase_; }
+
+    // Sweeps a moving body against tunnelling: `innerRadius` is the radius within which its
+    // centre cannot leave its shape (0: never sweeps).
+    static void setSweep(btRigidBody& body, float innerRadius);
+
+    // The settings in force, read back from the world, for benchmarks to print.
+    std::string settings() const;
+
+  private:
+    class SweepWorld final : public btDiscreteDynamicsWorld {
+      public:
+        SweepWorld(LayerDispatcher& dispatcher, btBroadphaseInterface& broadphase,
+                   btConstraintSolver& solver, btCollisionConfiguration& config);
+
+      protected:
+        void createPredictiveContacts(btScalar step) override;
+        void integrateTransforms(btScalar step) override;
+
+      private:
+        LayerDispatcher& dispatcher_;
+    };
+
+    // Broadphase pairs for solid contacts, whatever the layers (LayerDispatcher decides those):
+    // never with a trigger (the trigger pass finds its contacts), never between two bodies that
+    // cannot move each other.
+    class SolidPairs final : public btOverlapFilterCallback {
+      public:
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    btDefaultCollisionConfiguration config_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
+    LayerDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    SolidPairs filter_;
+    btSequentialImpulseConstraintSolver solver_;
+    SweepWorld world_;
+};
+
+}  // namespace eng
