@@ -135,6 +135,7 @@ std::string gLayerSettings;
 
 std::vector<double> runLayer(const Case& c, int steps, bool gameTriggers) {
     eng::PhysicsWorld physics;
+    physics.setDrawing(false);  // a step's cost: the raw side draws nothing either
     gLayerSettings = physics.bulletSettings();
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform);

@@ -35,6 +35,17 @@ BulletWorld::SweepWorld::SweepWorld(LayerDispatcher& dispatcher, btBroadphaseInt
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &config),
       dispatcher_(dispatcher) {}
 
+// As Bullet's own, except that sleeping bodies are skipped: they stand still (Bullet zeroes their
+// velocities as they fall asleep), and most of a level's balls sleep.
+void BulletWorld::SweepWorld::predictUnconstraintMotion(btScalar step) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        body->applyDamping(step);
+        body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+    }
+}
+
 // As Bullet's own, except that the list keeps its memory from step to step.
 void BulletWorld::SweepWorld::createPredictiveContacts(btScalar step) {
     for (int i = 0; i < m_predictiveManifolds.size(); ++i)
@@ -74,6 +85,9 @@ BulletWorld::BulletWorld()
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                             &boxSphere_);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    // New pairs are searched for in the tree of moving boxes as it is rebalanced, not per moved
+    // box: a pushed heap moves hundreds of boxes a step.
+    broadphase_.m_deferedcollide = true;
     // Sleeping and static objects keep their boxes; the physics module updates those it moves.
     world_.setForceUpdateAllAabbs(false);
     world_.setGravity(btVector3(0, -9.81f, 0));
@@ -95,8 +109,9 @@ std::string BulletWorld::settings() const {
     char text[256];
     std::snprintf(text, sizeof text,
                   "sphere-box contacts exact, %d solver iterations, sleep after %.1f s, "
-                  "sweeps against static and kinematic objects only",
-                  world_.getSolverInfo().m_numIterations, static_cast<double>(gDeactivationTime));
+                  "sweeps against static and kinematic objects only, pair search %s",
+                  world_.getSolverInfo().m_numIterations, static_cast<double>(gDeactivationTime),
+                  broadphase_.m_deferedcollide ? "deferred" : "per moved box");
     return text;
 }
 

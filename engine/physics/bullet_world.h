@@ -58,6 +58,7 @@ class BulletWorld {
                    btConstraintSolver& solver, btCollisionConfiguration& config);
 
       protected:
+        void predictUnconstraintMotion(btScalar step) override;
         void createPredictiveContacts(btScalar step) override;
         void integrateTransforms(btScalar step) override;
 

@@ -33,7 +33,7 @@ TEST(Bodies, BoxDrivenByVelocityPushesABallAlongWithoutSlowing) {
 // A crowd of balls against a machine, at the game's speeds up to the finish speed.
 TEST(Bodies, MachinePushesACrowdAtFullSpeedAndNoBallPassesThroughIt) {
     constexpr float kDepth = 1.5f, kHeight = 6, kWidth = 24;
-    for (const float speed : {50.0f, 100.0f, 140.0f}) {
+    for (const float speed : {50.0f, 70.0f, 100.0f, 140.0f}) {
         SCOPED_TRACE(speed);
         std::vector<eng::GameObject*> balls;
         eng::GameObject* machine = nullptr;
