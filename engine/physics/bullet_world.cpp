@@ -36,7 +36,7 @@ BulletWorld::SweepWorld::SweepWorld(LayerDispatcher& dispatcher, btBroadphaseInt
       dispatcher_(dispatcher) {}
 
 // As Bullet's own, except that sleeping bodies are skipped: they stand still (Bullet zeroes their
-// velocities as they fall asleep), and most of a level's balls sleep.
+// velocities as they fall asleep), and in a field of pushed spheres most of them sleep.
 void BulletWorld::SweepWorld::predictUnconstraintMotion(btScalar step) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
