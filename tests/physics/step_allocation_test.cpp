@@ -3,79 +3,8 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "counting_allocator.h"
 #include "physics_scene.h"
-
-namespace {
-
-bool gCounting = false;
-long gAllocations = 0;
-
-void* counted(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* countedAligned(std::size_t size, std::size_t alignment) {
-    if (gCounting) ++gAllocations;
-    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-}
-void* bulletAlloc(size_t size) {
-    return counted(size);
-}
-void bulletFree(void* p) {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every form of new and delete goes through malloc and free here, so that counting them stays
-// consistent with the sanitizers' own bookkeeping.
-void* operator new(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return counted(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return counted(size);
-}
-void* operator new(std::size_t size, std::align_val_t a) {
-    if (void* p = countedAligned(size, static_cast<std::size_t>(a))) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return operator new(size, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -96,7 +25,7 @@ class Pull final : public eng::Behaviour<Pull> {
 TEST(StepAllocation, WarmedUpStepsWithContactsAllocateNothing) {
     eng::GameObject* machine = nullptr;
     eng::GameObject* zone = nullptr;
-    btAlignedAllocSetCustom(bulletAlloc, bulletFree);
+    btAlignedAllocSetCustom(countedBulletAlloc, countedBulletFree);
     {
         PhysicsScene t([&](eng::Scene& s) {
             addGround(s, 2000);
@@ -121,15 +50,15 @@ TEST(StepAllocation, WarmedUpStepsWithContactsAllocateNothing) {
         ASSERT_GT(zone->getComponent<Pull>()->pulls, 0);
         const long pullsBefore = zone->getComponent<Pull>()->pulls;
         eng::Engine& engine = t.engine;
-        gAllocations = 0;
-        gCounting = true;
+        gCountedAllocations = 0;
+        gCountingAllocations = true;
         for (int i = 0; i < 100; ++i) {
             follow();
             t.physics.simulate(engine, engine.time().fixedDeltaTime);
             t.physics.render(engine);
         }
-        gCounting = false;
-        EXPECT_EQ(gAllocations, 0);
+        gCountingAllocations = false;
+        EXPECT_EQ(gCountedAllocations, 0);
         EXPECT_GT(zone->getComponent<Pull>()->pulls, pullsBefore);
     }
     btAlignedAllocSetCustom(nullptr, nullptr);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +33,11 @@ std::vector<uint8_t> withByte(std::vector<uint8_t> bytes, size_t at, uint8_t val
 // `bytes` with the first occurrence of `from` replaced by `to`.
 std::vector<uint8_t> patched(std::vector<uint8_t> bytes, std::string_view from,
                              std::string_view to) {
-    const auto found =
-        std::ranges::search(bytes, from, {}, {}, [](char c) { return static_cast<uint8_t>(c); });
-    EXPECT_FALSE(found.empty()) << "pattern not in the stream";
-    if (found.empty()) return bytes;
-    const auto at = bytes.erase(found.begin(), found.end());
+    const auto found = std::search(bytes.begin(), bytes.end(), from.begin(), from.end(),
+                                   [](uint8_t b, char c) { return b == static_cast<uint8_t>(c); });
+    EXPECT_NE(found, bytes.end()) << "pattern not in the stream";
+    if (found == bytes.end()) return bytes;
+    const auto at = bytes.erase(found, found + static_cast<std::ptrdiff_t>(from.size()));
     bytes.insert(at, to.begin(), to.end());
     return bytes;
 }
