@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
     ruzar::OptionsError error;
-    const auto options = ruzar::parseOptions({argv + 1, argv + argc}, error);
+    auto options = ruzar::parseOptions({argv + 1, argv + argc}, error);
     if (!options) {
         std::fprintf(stderr, "ruzar: %s (see ruzar --help)\n", error.message.c_str());
         return 2;
@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
         std::cout << ruzar::usageText();
         return 0;
     }
-    if (options->saveShow) return ruzar::runSaveShow(*options, eng::SdlPlatform::preferencePath());
+    // One profile in every mode: what a headless run saves is what `save show` reads.
+    if (options->dataDir.empty()) options->dataDir = eng::SdlPlatform::preferencePath();
+    if (options->saveShow) return ruzar::runSaveShow(*options);
     if (options->startLevel) {
         const std::string failure = ruzar::setStartLevel(options->dataDir, options->startLevel);
         if (!failure.empty()) {

@@ -18,7 +18,7 @@ struct Options {
     int levels = 1;
     uint64_t seed = 0;
     bool seedGiven = false;
-    std::string dataDir;  // empty: the platform's preference path
+    std::string dataDir;  // the profile's folder; empty: the system's preference folder
     std::string screenshot;
     int width = 0, height = 0;  // 0: the mode's default
     std::string dumpScene;
@@ -36,7 +36,8 @@ struct OptionsError {
     std::string message;
 };
 
-// Parses argv; an unknown or malformed option yields an error that names it.
+// Parses argv; an unknown or malformed option, or one that cannot apply to the mode the command
+// line chooses (window, --screenshot, --headless, save show), yields an error that names it.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, OptionsError& error);
 
 std::string usageText();

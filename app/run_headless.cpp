@@ -27,11 +27,11 @@ constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per 
 }  // namespace
 
 int runHeadless(const Options& options) {
-    const std::string dataDir = options.dataDir.empty() ? "." : options.dataDir;
+    const std::string& dataDir = options.dataDir;
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     if (error) {
-        eng::log::error("--data-dir " + dataDir + ": " + error.message());
+        eng::log::error("cannot make the profile folder " + dataDir + ": " + error.message());
         return 2;
     }
 

@@ -5,8 +5,9 @@
 namespace ruzar {
 
 // `ruzar --headless`: the real game scene without a window, GPU or sound device, for
-// --frames N frames (default 1) of a fixed 1/60 s, seeded by --seed, saving into --data-dir
-// (default: the working directory); --dump-scene FILE writes the scene tree afterwards.
+// --frames N frames (default 1) of a fixed 1/60 s, seeded by --seed, saving into
+// `options.dataDir` (made when missing); --dump-scene FILE writes the scene tree of the last
+// frame that had one.
 // Returns 0, or 2 with a message when the data directory or the dump cannot be written.
 int runHeadless(const Options& options);
 

@@ -9,13 +9,10 @@
 
 namespace ruzar {
 
-int runSaveShow(const Options& options, const std::filesystem::path& gameDataDir, std::ostream& out,
-                std::ostream& err) {
-    const std::filesystem::path file =
-        !options.saveFile.empty()
-            ? std::filesystem::path(options.saveFile)
-            : saveFilePath(options.dataDir.empty() ? gameDataDir
-                                                   : std::filesystem::path(options.dataDir));
+int runSaveShow(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path file = !options.saveFile.empty()
+                                           ? std::filesystem::path(options.saveFile)
+                                           : saveFilePath(options.dataDir);
     Data record;
     try {
         readSaveFileInto(file, record);

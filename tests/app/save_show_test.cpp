@@ -18,9 +18,9 @@ struct Shown {
     std::string out, err;
 };
 
-Shown show(const Options& options, const std::filesystem::path& gameDataDir = "/nonexistent") {
+Shown show(const Options& options) {
     std::ostringstream out, err;
-    const int status = runSaveShow(options, gameDataDir, out, err);
+    const int status = runSaveShow(options, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -73,11 +73,8 @@ TEST_F(SaveShow, WithoutAFileReadsTheGamesOwn) {
     std::filesystem::copy_file(kFixtures / "typical.dat", dir / "data2.dat");
     Options o;
     o.saveShow = true;
-    EXPECT_EQ(show(o, dir).out.rfind(R"({"i_level":12,)", 0), 0u);
-
-    // --data-dir names the game's directory for every mode.
     o.dataDir = dir.string();
-    EXPECT_EQ(show(o, "/nonexistent").out.rfind(R"({"i_level":12,)", 0), 0u);
+    EXPECT_EQ(show(o).out.rfind(R"({"i_level":12,)", 0), 0u);
 }
 
 TEST_F(SaveShow, ABadFileGivesTheReadersMessageAndStatus2) {
