@@ -9,6 +9,7 @@
 #include "game/physics_layers.h"
 #include "game/play/scr_Player.h"
 #include "game/presentation/scr_Material.h"
+#include "game/profile/profile_count.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
@@ -91,10 +92,10 @@ void scr_Cup::onTriggerEnter(eng::Volume& other) {
     if (!ball.compareTag("Ball") || !bl_check) return;
     ++i_ballCount;
     if (bl_bonusLine) {
-        ++scr_Perm::i_gems;
+        scr_Perm::i_gems = addCount(scr_Perm::i_gems, 1);
         txt_gemsOut->text = txt_gems->text = std::to_string(scr_Perm::i_gems);
     }
-    ++scr_Game::i_score;
+    scr_Game::i_score = addCount(scr_Game::i_score, 1);  // the best score is raised to it
     ball.setLayer(kLayerCounted);
     scr_Game::scoreBounceAnim = true;
     showCount();
@@ -199,7 +200,7 @@ void scr_Cup::BridgeRotate() {
         scr_Player::trailS->emitting = true;
         scr_Player::playerSpeed = scr_Player::kFinishSpeed;
         scr_Game::bl_waitEnd = true;
-        ++scr_Perm::i_level;
+        scr_Perm::i_level = addCount(scr_Perm::i_level, 1);
     }
 }
 

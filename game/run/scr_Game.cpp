@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/play/scr_Player.h"
+#include "game/profile/profile_count.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/ad_service.h"
 #include "game/run/frame_rate.h"
@@ -148,7 +149,7 @@ void scr_Game::End(bool win) {
         // The balance takes the whole reward now; the count-up only animates the display.
         i_animCrystal = scr_Perm::i_gems;
         bl_crystalAnim = true;
-        scr_Perm::i_gems += i_getCrystal;
+        scr_Perm::i_gems = addCount(scr_Perm::i_gems, i_getCrystal);
         raiseBest();
         scr_Perm::Save();
         setPair(txt_endScoreOutS, txt_endScoreS, "Score " + std::to_string(i_score));
