@@ -6,6 +6,7 @@
 #include "engine/render/gl/renderer.h"
 #include "engine/ui/interface.h"
 #include "game/physics_layers.h"
+#include "game/profile/scr_Perm.h"
 #include "game/run/offline_ads.h"
 
 namespace ruzar {
@@ -31,6 +32,10 @@ std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio
 void registerGameScenes(eng::Engine& engine) {
     engine.registerScene(0, buildGameScene);
     engine.registerScene(1, buildMapScene);
+}
+
+int withProfileStatus(int status) {
+    return status == 0 && scr_Perm::bl_saveFailed ? 1 : status;
 }
 
 }  // namespace ruzar

@@ -23,4 +23,8 @@ std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio
 // Registers the game scene (0) and the map scene (1), kSceneCount in all.
 void registerGameScenes(eng::Engine& engine);
 
+// A run's exit status: `status`, or 1 when the profile could not be saved (the failure was
+// reported when it happened).
+int withProfileStatus(int status);
+
 }  // namespace ruzar

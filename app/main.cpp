@@ -41,18 +41,21 @@ int main(int argc, char** argv) {
         ruzar::registerGameScenes(engine);
         return ruzar::makeGameModules(eng::AudioOutput::Device, &renderer);
     };
-    if (!options->bot) return ruzar::runWindow(*options, setup);
+    if (!options->bot) return ruzar::withProfileStatus(ruzar::runWindow(*options, setup));
 
     // The bot plays in the window through the window's own pointer, for a person to watch.
     std::unique_ptr<ruzar::Bot> bot;
-    return ruzar::runWindow(*options, setup, [&](eng::Engine& engine, eng::SdlPlatform& window) {
-        if (!bot) {
-            bot = std::make_unique<ruzar::Bot>(engine, window.pointer().tracker(), options->levels);
-            bot->onRun = [](const ruzar::RunReport& run) {
-                std::cout << run.toJson() << std::endl;
-            };
-        }
-        bot->beforeFrame();
-        return !bot->finished();
-    });
+    const int status =
+        ruzar::runWindow(*options, setup, [&](eng::Engine& engine, eng::SdlPlatform& window) {
+            if (!bot) {
+                bot = std::make_unique<ruzar::Bot>(engine, window.pointer().tracker(),
+                                                   options->levels);
+                bot->onRun = [](const ruzar::RunReport& run) {
+                    std::cout << run.toJson() << std::endl;
+                };
+            }
+            bot->beforeFrame();
+            return !bot->finished();
+        });
+    return ruzar::withProfileStatus(status);
 }

@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace ruzar {
 
@@ -46,6 +50,19 @@ void writeAll(int fd, std::span<const uint8_t> bytes, const std::string& name) {
     }
 }
 
+// Enough for any player's history of broken saves; beyond it nothing more is moved aside.
+constexpr int kMaxSetAsideFiles = 100;
+
+bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::file_size(a, error) != std::filesystem::file_size(b, error) || error)
+        return false;
+    std::ifstream in1(a, std::ios::binary), in2(b, std::ios::binary);
+    return in1 && in2 &&
+           std::equal(std::istreambuf_iterator<char>(in1), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(in2));
+}
+
 // Makes the rename itself durable; where a directory cannot be synced the file is still whole.
 void syncDirectory(const std::filesystem::path& dir) {
     FileDescriptor fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -58,9 +75,12 @@ void writeFileAtomically(const std::filesystem::path& path, std::span<const uint
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     const std::string name = temporary.string();
+    std::error_code error;
+    std::filesystem::remove_all(temporary, error);
+    if (error) throw std::runtime_error("cannot clear the stale " + name + ": " + error.message());
     {
-        FileDescriptor fd(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        // Exclusive: a name that reappeared since is not written through.
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
         if (fd.get() < 0) fail("cannot create " + name);
         try {
             writeAll(fd.get(), bytes, name);
@@ -81,11 +101,23 @@ void writeFileAtomically(const std::filesystem::path& path, std::span<const uint
 }
 
 std::filesystem::path setAsideUnreadable(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".bad";
-    if (::rename(path.c_str(), aside.c_str()) != 0)
-        fail("cannot move " + path.string() + " to " + aside.string());
-    return aside;
+    for (int n = 1; n <= kMaxSetAsideFiles; ++n) {
+        std::filesystem::path aside = path;
+        aside += n == 1 ? ".bad" : ".bad." + std::to_string(n);
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(aside, error);
+        if (std::filesystem::is_regular_file(status) && !sameBytes(path, aside)) continue;
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            errno = EEXIST;
+            fail("cannot move " + path.string() + " to " + aside.string());
+        }
+        if (::rename(path.c_str(), aside.c_str()) != 0)
+            fail("cannot move " + path.string() + " to " + aside.string());
+        return aside;
+    }
+    throw std::runtime_error("cannot move " + path.string() +
+                             " aside: " + std::to_string(kMaxSetAsideFiles) +
+                             " older unreadable files are kept beside it");
 }
 
 }  // namespace ruzar

@@ -13,13 +13,16 @@ inline std::filesystem::path saveFilePath(const std::filesystem::path& dataDir) 
 
 // Replaces `path` with `bytes` so that a crash or power loss at any moment leaves either the old
 // file or the new one, never a torn mix: the bytes go to a temporary file beside it, which is
-// flushed to the disk and then renamed over `path`. Throws std::runtime_error saying what failed;
-// the old file is then as it was.
+// flushed to the disk and then renamed over `path`. Whatever a crash left under the temporary
+// name (a file, a link, a directory) is cleared first. Throws std::runtime_error saying what
+// failed; the old file is then as it was.
 void writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
-// Moves a file that cannot be read out of the way, to the same name with ".bad" appended
-// (replacing an older one), so that the next save keeps a copy of the player's bytes. Returns
-// the new path; throws std::runtime_error when the move fails.
+// Moves a file that cannot be read out of the way, so that the next save keeps a copy of the
+// player's bytes: to the same name with ".bad" appended, or, where an older set-aside file with
+// other bytes holds that name, to the first free one of ".bad.2", ".bad.3", ... (an older file
+// with the same bytes is replaced). Returns the new path; throws std::runtime_error when the
+// move fails or something other than a file holds the name.
 std::filesystem::path setAsideUnreadable(const std::filesystem::path& path);
 
 }  // namespace ruzar

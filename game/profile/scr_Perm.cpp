@@ -110,7 +110,10 @@ void scr_Perm::Save() {
     try {
         writeFileAtomically(path, writeSaveRecord(currentRecord()));
     } catch (const std::exception& e) {
-        eng::log::error(std::string("profile not saved, the previous save stays: ") + e.what());
+        // Once: a cause that stays (a full disk) would otherwise repeat at every save.
+        if (!bl_saveFailed)
+            eng::log::error(std::string("profile not saved, the previous save stays: ") + e.what());
+        bl_saveFailed = true;
     }
 }
 

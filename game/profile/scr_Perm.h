@@ -32,6 +32,9 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     // A save file that could be neither read nor moved aside is the player's only copy: saves
     // wait until a load finds the file readable or gone.
     static inline bool bl_keepUnreadableFile = false;
+    // Set by the first save that fails (the only one reported); the executable exits with an
+    // error status after a run that could not keep the profile.
+    static inline bool bl_saveFailed = false;
 
     // Difficulty and enemy budget: kept while the application runs, never saved.
     static inline int difficulty = 0;
@@ -53,7 +56,7 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     void onCreate() override;
 
     // Reads "data2.dat" over the saved statics, if there is one. A file that cannot be used is
-    // kept aside as "data2.dat.bad" and the values in memory stand.
+    // kept aside as "data2.dat.bad" (or ".bad.2", ...) and the values in memory stand.
     void Load();
     // Writes every saved value; the previous file stays whole if the write fails.
     static void Save();
@@ -89,10 +92,10 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     void SetEnvironment();
 
     // The statics' launch values, taken as the program starts.
-    static inline const eng::LaunchValues launch_ =
-        eng::LaunchValues(i_level, i_gems, bl_setVibrate, pushnotstart, accept, i_stages,
-                          bl_vibrate, bl_iphone, bl_keepUnreadableFile, difficulty, i_enemies, type,
-                          i_levelabstand, environment, c_water, c_ground, c_bridge, c_markierung);
+    static inline const eng::LaunchValues launch_ = eng::LaunchValues(
+        i_level, i_gems, bl_setVibrate, pushnotstart, accept, i_stages, bl_vibrate, bl_iphone,
+        bl_keepUnreadableFile, bl_saveFailed, difficulty, i_enemies, type, i_levelabstand,
+        environment, c_water, c_ground, c_bridge, c_markierung);
 };
 
 }  // namespace ruzar

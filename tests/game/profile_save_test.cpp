@@ -2,6 +2,9 @@
 // file cannot be read or written.
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "file_size_limit.h"
 #include "game_fixture.h"
 #include "profile/nrbf_stream_builder.h"
 
@@ -110,28 +113,83 @@ TEST_F(ProfileSave, ASceneLoadRestoresTheStoredValuesOverUnsavedOnes) {
     EXPECT_EQ(scr_Perm::i_gems, 40);
 }
 
-TEST_F(ProfileSave, AFailedWriteLeavesThePreviousFile) {
+// A write that fails leaves the previous file and no temporary; the failure is reported once,
+// however often the game goes on saving, and marks the run as failed.
+TEST_F(ProfileSave, AFailedWriteLeavesThePreviousFileAndIsReportedOnce) {
     writeSave({5, 50, 500, 1, false, 0, true, std::vector<int32_t>{0}, false, true});
     const std::vector<uint8_t> before = readBytes(savePath());
-    // The temporary file cannot be created where a directory stands in its way.
     std::filesystem::path temporary = savePath();
     temporary += ".tmp";
-    std::filesystem::create_directory(temporary);
 
     scr_Perm::i_level = 6;
     scr_Perm::i_gems = 1;
-    scr_Perm::Save();
+    std::string reported;
+    {
+        // Standard error goes to a pipe, which the file-size limit does not reach.
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const int standardError = ::dup(2);
+        ::dup2(pipeEnds[1], 2);
+        eng::log::setQuiet(false);
+        {
+            const FileSizeLimit fullDisk(8);
+            scr_Perm::Save();
+            scr_Perm::Save();
+        }
+        eng::log::setQuiet(true);
+        ::dup2(standardError, 2);
+        ::close(standardError);
+        ::close(pipeEnds[1]);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            reported.append(buffer, static_cast<size_t>(n));
+        ::close(pipeEnds[0]);
+    }
     EXPECT_EQ(readBytes(savePath()), before);
-    EXPECT_TRUE(std::filesystem::is_directory(temporary));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(scr_Perm::bl_saveFailed);
+    const auto first = reported.find("profile not saved");
+    EXPECT_NE(first, std::string::npos) << reported;
+    EXPECT_EQ(reported.find("profile not saved", first + 1), std::string::npos) << reported;
 
-    std::filesystem::remove(temporary);
     scr_Perm::Save();
     EXPECT_EQ(readSave().i_level, 6);
     EXPECT_FALSE(std::filesystem::exists(temporary));  // renamed over the save, none left
 }
 
-// A file that exists but cannot be used: the player's bytes are kept as data2.dat.bad (an older
-// .bad makes way), the game goes on from the values in memory, and the creation step still
+// Whatever a crash left under the temporary name is cleared before the save, and nothing is
+// written through it.
+TEST_F(ProfileSave, AStaleTemporaryOfAnyKindIsCleared) {
+    std::filesystem::path temporary = savePath();
+    temporary += ".tmp";
+    const std::filesystem::path outside = dir / "outside";
+    const std::vector<std::function<void()>> leftovers = {
+        [&] {
+            writeBytes(temporary, {1, 2, 3});
+        },
+        [&] {
+            std::filesystem::create_directories(temporary / "inner");
+            writeBytes(temporary / "inner" / "file", {4});
+        },
+        [&] {
+            writeBytes(outside, {5, 6});
+            std::filesystem::create_symlink(outside, temporary);
+        },
+    };
+    int level = 0;
+    for (const auto& leave : leftovers) {
+        leave();
+        scr_Perm::i_level = ++level;
+        scr_Perm::Save();
+        EXPECT_EQ(readSave().i_level, level);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    }
+    EXPECT_EQ(readBytes(outside), (std::vector<uint8_t>{5, 6}));
+    EXPECT_FALSE(scr_Perm::bl_saveFailed);
+}
+
+// A file that exists but cannot be used: the player's bytes are kept aside (beside an older
+// data2.dat.bad), the game goes on from the values in memory, and the creation step still
 // reaches the stage count, the beach and the platform flags.
 TEST_F(ProfileSave, AnUnreadableFileIsKeptAsideAndTheGameGoesOn) {
     StreamBuilder wrongRoot;
@@ -151,14 +209,17 @@ TEST_F(ProfileSave, AnUnreadableFileIsKeptAsideAndTheGameGoesOn) {
     for (const auto& bad : {noise, truncated, wrongRoot.bytes(), negativeLevel, hugeGems}) {
         resetLaunchState();
         platform.name = "iPhone";
-        std::filesystem::path aside = savePath();
-        aside += ".bad";
-        writeBytes(aside, {'o', 'l', 'd'});
+        std::filesystem::path older = savePath(), aside = savePath();
+        older += ".bad";
+        aside += ".bad.2";
+        std::filesystem::remove(aside);
+        writeBytes(older, {'o', 'l', 'd'});
         writeBytes(savePath(), bad);
         scr_Perm::i_level = 4;
         scr_Perm::i_gems = 123;
 
         startGame();
+        EXPECT_EQ(readBytes(older), (std::vector<uint8_t>{'o', 'l', 'd'}));
         EXPECT_EQ(readBytes(aside), bad);
         EXPECT_EQ(scr_Perm::i_level, 4);
         EXPECT_EQ(scr_Perm::i_gems, 123);
@@ -168,6 +229,32 @@ TEST_F(ProfileSave, AnUnreadableFileIsKeptAsideAndTheGameGoesOn) {
         // The scene start saved the values in memory as a fresh, readable file.
         EXPECT_EQ(readSave().i_money, 123);
     }
+}
+
+// Each unreadable file the game meets is kept: one with new bytes takes the next free name, one
+// with the bytes of an older set-aside file takes that file's place.
+TEST_F(ProfileSave, EverySetAsideFileKeepsItsOwnBytes) {
+    const std::vector<uint8_t> a{'a'}, b{'b', 'b'}, c{'c'};
+    const auto aside = [&](const char* suffix) {
+        std::filesystem::path p = savePath();
+        p += suffix;
+        return p;
+    };
+    const struct {
+        const std::vector<uint8_t>& bad;
+        const char* keptAs;
+    } cases[] = {{a, ".bad"}, {a, ".bad"}, {b, ".bad.2"}, {c, ".bad.3"}, {b, ".bad.2"}};
+    for (const auto& step : cases) {
+        writeBytes(savePath(), step.bad);
+        engine->loadScene(0);
+        frames(1);
+        EXPECT_EQ(readBytes(aside(step.keptAs)), step.bad) << step.keptAs;
+    }
+    EXPECT_EQ(readBytes(aside(".bad")), a);
+    EXPECT_EQ(readBytes(aside(".bad.2")), b);
+    EXPECT_EQ(readBytes(aside(".bad.3")), c);
+    EXPECT_FALSE(std::filesystem::exists(aside(".bad.4")));
+    EXPECT_TRUE(readSave().accept);  // the game saved its own file after each
 }
 
 // When the unreadable file cannot even be moved aside, it is the only copy: nothing is saved
