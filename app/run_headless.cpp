@@ -9,10 +9,10 @@
 #include "app/bot.h"
 #include "app/frame_stats.h"
 #include "app/game_setup.h"
+#include "app/scene_dump_keeper.h"
 #include "app/start_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_dump.h"
 #include "engine/platform/headless_platform.h"
 
 namespace ruzar {
@@ -48,7 +48,10 @@ int runHeadless(const Options& options) {
                                    options.height ? options.height : kReferenceHeight);
     // The modules outlive the engine, which unloads its scene last.
     const auto modules = makeGameModules(eng::AudioOutput::Headless);
+    SceneDumpKeeper dumpKeeper;
     eng::Engine engine(platform, options.seedGiven ? options.seed : kDefaultSeed);
+    // First, so that it sees the scene before any other module lets go of it.
+    if (!options.dumpScene.empty()) engine.addModule(dumpKeeper);
     for (const auto& module : modules) engine.addModule(*module);
     registerGameScenes(engine);
     engine.loadScene(0);
@@ -83,13 +86,13 @@ int runHeadless(const Options& options) {
     }
     if (!options.dumpScene.empty()) {
         std::ofstream out(options.dumpScene);
-        if (out) dumpSceneJson(*engine.scene(), out);
+        if (out) out << dumpKeeper.lastSceneJson(engine);
         if (!out) {
             eng::log::error("--dump-scene " + options.dumpScene + ": cannot write the file");
             return 2;
         }
     }
-    return 0;
+    return withProfileStatus(0);
 }
 
 }  // namespace ruzar

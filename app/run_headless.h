@@ -8,7 +8,8 @@ namespace ruzar {
 // --frames N frames (default 1) of a fixed 1/60 s, seeded by --seed, saving into
 // `options.dataDir` (made when missing); --dump-scene FILE writes the scene tree of the last
 // frame that had one.
-// Returns 0, or 2 with a message when the data directory or the dump cannot be written.
+// Returns 0; 1 when a save of the profile failed or the bot did not finish its runs; 2 with a
+// message when the data directory or the dump cannot be written.
 int runHeadless(const Options& options);
 
 }  // namespace ruzar

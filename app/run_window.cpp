@@ -74,6 +74,10 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
                          options.stats.c_str());
             return 2;
         }
+        // The game stopped before the requested frame (the bot's runs were done, it quit): the
+        // offscreen surface still holds the last frame drawn.
+        if (screenshot && !renderer.screenshotWritten() && loop.framesRun() > 0)
+            renderer.writeScreenshot(options.screenshot);
         if (screenshot && !renderer.screenshotWritten().value_or(false)) {
             std::fprintf(stderr, "ruzar: cannot write the screenshot %s\n",
                          options.screenshot.c_str());

@@ -8,7 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "app/bot.h"
+#include "app/game_setup.h"
 #include "engine/core/log.h"
+#include "engine/platform/headless_platform.h"
+#include "game/file_size_limit.h"
+#include "game/game_fixture.h"
 #include "game/profile/nrbf_reader.h"
 #include "game/profile/scr_Perm.h"
 
@@ -22,9 +27,17 @@ class HeadlessRun : public ::testing::Test {
               ("ruzar-headless-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir);
         eng::log::setQuiet(true);
-        scr_Perm::accept = false;
+        test::resetLaunchState();
     }
-    ~HeadlessRun() override { std::filesystem::remove_all(dir); }
+    ~HeadlessRun() override {
+        test::resetLaunchState();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::string dumped(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     const std::filesystem::path dir;
 };
@@ -40,9 +53,7 @@ TEST_F(HeadlessRun, PlaysTheGameSceneIntoTheDataDirAndDumpsIt) {
     Data saved;
     readSaveFileInto(dir / "profile" / "data2.dat", saved);
     EXPECT_TRUE(saved.accept);  // the consent panel ran and saved
-    std::ifstream dump(dir / "scene.json");
-    const std::string json((std::istreambuf_iterator<char>(dump)),
-                           std::istreambuf_iterator<char>());
+    const std::string json = dumped(dir / "scene.json");
     EXPECT_NE(json.find("\"scr_Game\""), std::string::npos);
     EXPECT_NE(json.find("\"scr_Perm\""), std::string::npos);
 }
@@ -72,6 +83,56 @@ TEST_F(HeadlessRun, ADumpThatCannotBeWrittenFailsWithStatus2) {
     o.dataDir = dir.string();
     o.dumpScene = (dir / "no-such-dir" / "scene.json").string();
     EXPECT_EQ(runHeadless(o), 2);
+}
+
+// The frame of the bot's first continue, at whose end the game scene unloads for the reload,
+// in a headless run as runHeadless plays it.
+long firstReloadFrame(uint64_t seed, const std::filesystem::path& dataDir) {
+    eng::HeadlessPlatform platform(dataDir.string());
+    const auto modules = makeGameModules(eng::AudioOutput::Headless);
+    eng::Engine engine(platform, seed);
+    for (const auto& module : modules) engine.addModule(*module);
+    registerGameScenes(engine);
+    engine.loadScene(0);
+    Bot bot(engine, platform.pointer(), 2);
+    for (long frame = 1; frame <= 60L * 600; ++frame) {
+        bot.beforeFrame();
+        engine.frame(1.0f / 60);
+        if (!engine.scene()) return frame;
+    }
+    return 0;
+}
+
+TEST_F(HeadlessRun, ARunThatEndsAsTheSceneReloadsDumpsTheSceneOfItsLastFrame) {
+    const long reload = firstReloadFrame(4, dir / "scan");
+    ASSERT_GT(reload, 0);
+    test::resetLaunchState();
+
+    Options o;
+    o.headless = true;
+    o.bot = true;
+    o.levels = 2;
+    o.seed = 4;
+    o.seedGiven = true;
+    o.frames = reload;
+    o.dataDir = (dir / "profile").string();
+    o.dumpScene = (dir / "scene.json").string();
+    ASSERT_EQ(runHeadless(o), 0);
+    const std::string json = dumped(dir / "scene.json");
+    EXPECT_NE(json.find("\"scr_Game\""), std::string::npos);
+    EXPECT_NE(json.find("\"scr_Player\""), std::string::npos);
+}
+
+// Every save of the run fails (the file-size limit stands in for a full disk): the run says so
+// in its exit status.
+TEST_F(HeadlessRun, ARunThatCouldNotSaveFailsWithStatus1) {
+    Options o;
+    o.headless = true;
+    o.frames = 30;
+    o.dataDir = dir.string();
+    const test::FileSizeLimit fullDisk(8);
+    EXPECT_EQ(runHeadless(o), 1);
+    EXPECT_TRUE(scr_Perm::bl_saveFailed);
 }
 
 }  // namespace

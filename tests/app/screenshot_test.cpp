@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -41,17 +42,27 @@ Image load(const std::filesystem::path& file) {
     return image;
 }
 
-// Renders `options` offscreen at 720 x 1280 and loads the picture.
-Image render(Options options) {
+size_t differingBytes(const Image& a, const Image& b) {
+    if (a.rgb.size() != b.rgb.size()) return std::max(a.rgb.size(), b.rgb.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) n += a.rgb[i] != b.rgb[i];
+    return n;
+}
+
+// Renders `options` offscreen at 720 x 1280 and loads the picture; `beforeFrame` as the bot's
+// hook.
+Image render(Options options, const FrameHook& beforeFrame = {}) {
     eng::log::setQuiet(true);
     test::resetLaunchState();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(runWindow(options,
-                        [](eng::Engine& engine, eng::Renderer& renderer) {
-                            registerGameScenes(engine);
-                            return makeGameModules(eng::AudioOutput::Headless, &renderer);
-                        }),
+    EXPECT_EQ(runWindow(
+                  options,
+                  [](eng::Engine& engine, eng::Renderer& renderer) {
+                      registerGameScenes(engine);
+                      return makeGameModules(eng::AudioOutput::Headless, &renderer);
+                  },
+                  beforeFrame),
               0);
     test::resetLaunchState();
     return load(options.screenshot);
@@ -111,6 +122,29 @@ TEST(Screenshot, SceneOneShowsTheIslandInTheSeaWithThePrice) {
     EXPECT_GT(sea, samples / 4) << "the sea is all around";
     // The price on the buy button, low in the middle.
     EXPECT_GT(shot.whiteIn(260, 1080, 560, 1180), 800);
+    std::filesystem::remove_all(dir);
+}
+
+// When the game stops before the frame asked for (the bot is done, the game quits), the file
+// holds the last frame it drew. Frames of the fade-in differ from one another.
+TEST(Screenshot, AGameThatStopsEarlyLeavesTheLastFrameItDrew) {
+    const std::filesystem::path dir = test::freshDataDir();
+    const auto shoot = [&](const std::string& name, long frames, const FrameHook& hook = {}) {
+        Options options;
+        options.screenshot = (dir / (name + ".png")).string();
+        options.frames = frames;
+        options.dataDir = (dir / name).string();  // each from a fresh launch
+        return render(options, hook);
+    };
+    int turns = 0;
+    const Image stopped = shoot("stopped", 600, [&](eng::Engine&, eng::SdlPlatform&) {
+        return ++turns <= 6;  // six frames drawn
+    });
+    ASSERT_EQ(stopped.width, 720);
+    // Two runs of the same frames differ in a few hundred bytes; fade steps in most of them.
+    const size_t bytes = stopped.rgb.size();
+    EXPECT_LT(differingBytes(stopped, shoot("sixth", 6)), bytes / 100);
+    EXPECT_GT(differingBytes(stopped, shoot("seventh", 7)), bytes / 2);
     std::filesystem::remove_all(dir);
 }
 

@@ -50,6 +50,7 @@ class Renderer::Impl {
     ~Impl();
 
     void render(Engine& engine);
+    void writeScreenshot(const std::string& path);
 
     std::function<void()> present_;
     const UiDrawList* ui_ = nullptr;
@@ -170,16 +171,18 @@ void Renderer::Impl::render(Engine& engine) {
     for (const Camera* camera : cameras) drawCamera(*camera, camera == main);
     drawUi(false);
 
-    if (!screenshotPath_.empty()) {
-        screenshotWritten_ = writeScreenshotPng(screenshotPath_, width_, height_);
-        screenshotPath_.clear();
-    }
+    if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);
     debugLines().clear();
     if (frame_ % kEvictEvery == 0) {
         meshes_.evictUnused(frame_, kMaxIdleFrames);
         textures_.evictUnused(frame_, kMaxIdleFrames);
     }
     if (present_) present_();
+}
+
+void Renderer::Impl::writeScreenshot(const std::string& path) {
+    screenshotWritten_ = writeScreenshotPng(path, width_, height_);
+    screenshotPath_.clear();
 }
 
 void Renderer::Impl::setSceneUniforms(ShaderProgram& program) {
@@ -417,6 +420,9 @@ void Renderer::setUiDrawList(const UiDrawList* list) {
 }
 void Renderer::requestScreenshot(std::string path) {
     impl_->screenshotPath_ = std::move(path);
+}
+void Renderer::writeScreenshot(const std::string& path) {
+    impl_->writeScreenshot(path);
 }
 std::optional<bool> Renderer::screenshotWritten() const {
     return impl_->screenshotWritten_;

@@ -29,6 +29,9 @@ class Renderer final : public Module {
     void setUiDrawList(const UiDrawList* list);
     // The next frame is also written to `path` as PNG, before it is presented.
     void requestScreenshot(std::string path);
+    // Writes the last frame drawn to `path` now, and drops a request not yet taken. Only an
+    // offscreen surface is sure to keep its pixels once the frame is presented.
+    void writeScreenshot(const std::string& path);
     // Whether the last requested screenshot was written; empty until one was taken.
     std::optional<bool> screenshotWritten() const;
 
