@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "content/patterns/ball_patterns.h"
 #include "engine/core/json_writer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -55,6 +56,7 @@ std::string RunReport::toJson() const {
         json.key("counted").value(c.counted);
         json.key("needed").value(c.needed);
         json.key("max").value(c.max);
+        json.key("pattern").value(c.pattern);
         json.endObject();
     }
     json.endArray();
@@ -102,8 +104,14 @@ void Bot::beforeFrame() {
             pointer_.press(press_);
             balls_.clear();
             hazards_.clear();
-            for (eng::Transform* root : engine_.scene()->roots())
+            patterns_.clear();
+            for (eng::Transform* root : engine_.scene()->roots()) {
                 collectPlay(*root, balls_, hazards_);
+                // The level builder copies one pattern per stage, in stage order.
+                const std::string& name = root->gameObject().name();
+                if (name.rfind(kPatternNamePrefix, 0) == 0)
+                    patterns_.push_back(name.substr(kPatternNamePrefix.size()));
+            }
             phase_ = Phase::Driving;
             return;
         }
@@ -218,7 +226,9 @@ void Bot::report() {
     for (const auto& cupRef : scr_Game::scr_cup) {
         const scr_Cup* cup = cupRef.get();
         if (!cup) continue;
-        r.cups.push_back({cup->i_ballCount, cup->i_ballNeed, cup->i_ballMax});
+        const size_t stage = r.cups.size();
+        r.cups.push_back({cup->i_ballCount, cup->i_ballNeed, cup->i_ballMax,
+                          stage < patterns_.size() ? patterns_[stage] : std::string()});
         if (cup->fl_delta >= 1.0f && cup->i_ballCount >= cup->i_ballMax) ++r.perfect;
     }
     r.won = scr_Game::obj_winS && scr_Game::obj_winS->activeSelf();

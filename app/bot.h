@@ -15,6 +15,7 @@ namespace ruzar {
 struct RunReport {
     struct Cup {
         int counted, needed, max;
+        std::string pattern;  // the ball pattern the stage was given
     };
     int level = 0;  // 1-based, the level played
     int stages = 0;
@@ -69,6 +70,7 @@ class Bot {
     std::chrono::steady_clock::time_point startWall_;
     std::vector<eng::Ref<eng::GameObject>> balls_;  // the balls in play when the run started
     std::vector<eng::Ref<eng::GameObject>> hazards_;
+    std::vector<std::string> patterns_;  // by stage
     struct BallAhead {
         float x, weight;
     };

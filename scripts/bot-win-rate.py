@@ -42,6 +42,8 @@ def main():
     ap.add_argument("--levels", default="1-30,35-90/5")
     ap.add_argument("--runs", type=int, default=20)
     ap.add_argument("--jobs", type=int, default=os.cpu_count())
+    ap.add_argument("--patterns", action="store_true",
+                    help="also a row per ball pattern: cups judged, passed, share brought in")
     args = ap.parse_args()
 
     levels = parse_levels(args.levels)
@@ -62,6 +64,24 @@ def main():
             print(f"{level:5d} {len(runs):5d} {won:4d} {100 * won / len(runs):6.0f}"
                   f" {100 * perfect / len(runs):9.0f} {lost:9.1f} {margin:7.1f}", flush=True)
         print(f"all   {total:5d} {total_won:4d} {100 * total_won / total:6.0f}")
+        if args.patterns:
+            print_patterns([f.result() for f in futures.values()])
+
+
+def print_patterns(runs):
+    # A cup is judged when the machine got to it: it counted something, or it is the first.
+    by_pattern = {}
+    for r in runs:
+        for i, c in enumerate(r["cups"]):
+            if c["counted"] or i == 0:
+                by_pattern.setdefault(c.get("pattern", "?"), []).append(c)
+    print("pattern              cups  passed%  brought%")
+    for name in sorted(by_pattern):
+        cups = by_pattern[name]
+        passed = sum(c["counted"] >= c["needed"] for c in cups)
+        brought = sum(c["counted"] / c["max"] for c in cups if c["max"])
+        print(f"{name:20s} {len(cups):4d} {100 * passed / len(cups):8.0f}"
+              f" {100 * brought / len(cups):9.0f}")
 
 
 if __name__ == "__main__":

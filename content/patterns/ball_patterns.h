@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruzar {
@@ -12,6 +13,9 @@ struct PatternSource {
     const char* name;
     const char* grid;
 };
+
+// A pattern template is named this, then its stage (1..5) and its name: "Pattern 2 ring".
+inline constexpr std::string_view kPatternNamePrefix = "Pattern ";
 
 // Patterns for stage index 0..4 (the fifth array serves any later index).
 std::span<const PatternSource> patternSources(int stageIndex);

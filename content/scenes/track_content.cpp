@@ -45,10 +45,10 @@ constexpr Vec3 kMachineStart{0, 0, 24};
 constexpr Vec3 kMachineScale = scr_Player::scaleAt(scr_Player::kStartScale);
 constexpr float kModelShift = -1.9f;   // the machine model's centre behind its origin
 constexpr float kIntakeLength = 2.4f;  // how far the side plates reach ahead of the blade
-constexpr float kIntakeWidth = 5.6f;
+constexpr float kIntakeWidth = 7.0f;
 constexpr float kBladeFront = kModelShift + 2.7f;  // where the body's front face stands
 constexpr float kIntakeCentre = kBladeFront + kIntakeLength / 2;
-constexpr float kPullZoneRadius = 5.5f;    // at scale 1; the zone takes the machine's scale
+constexpr float kPullZoneRadius = 7.0f;    // at scale 1; the zone takes the machine's scale
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
@@ -140,9 +140,11 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     cupObject.setLayer(kLayerCup);
     auto& cup = cupObject.addComponent<scr_Cup>();
     // Counts what comes into the gap (which runs -6 .. +4 about the cup), from the pit's floor up
-    // to above the ground: the counting window lasts one second, and a flung ball is counted as
-    // it crosses the edge rather than only once it has dropped to the bottom.
-    addBox(cupObject, {29, 14, 9.2f}, {0, 4, -1.1f}, true);
+    // to well above the ground: the counting window lasts one second, and a flung ball is counted
+    // as it crosses the edge rather than only once it has dropped to the bottom. Balls crushed
+    // in the heap as it is flung pop up high; they still fall back into the pit, so they stay
+    // counted while they are up.
+    addBox(cupObject, {29, 44, 9.2f}, {0, 19, -1.1f}, true);
 
     eng::GameObject& body =
         meshObject(s, "Body", &cupObject.transform(), meshes.cupBody, m.cup, {0, -1.5f, -1});
@@ -213,8 +215,8 @@ void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
     for (int stage = 0; stage < kPatternStages; ++stage) {
         for (const PatternSource& source : patternSources(stage)) {
             const ParsedPattern pattern = parsePattern(source);
-            eng::GameObject& root =
-                s.createTemplate("Pattern " + std::to_string(stage + 1) + " " + pattern.name);
+            eng::GameObject& root = s.createTemplate(
+                std::string(kPatternNamePrefix) + std::to_string(stage + 1) + " " + pattern.name);
             size_t n = 0;
             for (const PatternCell& cell : pattern.cells) {
                 if (cell.kind == CellKind::Ball)
@@ -289,7 +291,10 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     // A smooth blade: balls slide along it into the heap rather than being dragged aside.
     player.box_->setFriction(0);
     // The trigger reaches over the whole intake, so that at a stop line it flings the heap.
-    addBox(machine, {4.4f, 4.4f, 8.6f}, {0, 2.2f, -0.45f}, true);
+    constexpr float triggerBack = kModelShift - 2.85f;
+    constexpr float triggerFront = kBladeFront + kIntakeLength + 0.65f;
+    addBox(machine, {kIntakeWidth + 0.4f, 4.4f, triggerFront - triggerBack},
+           {0, 2.2f, (triggerFront + triggerBack) / 2}, true);
     // The intake is wider than the body: its back wall pushes, its side plates hold the heap in
     // front of it, and its hood keeps the heap on the ground, where the wall pushes it.
     constexpr float half = kIntakeWidth / 2;

@@ -85,8 +85,9 @@ TEST_F(FrameStats, AHeadlessRunReportsEveryFrameWithItsAwakeBodiesAndNoTriangles
     const StatsFile stats = readStats(o.stats);
     expectConsistent(stats, 90);
     for (const StatsLine& l : stats.lines) EXPECT_EQ(l.triangles, 0);
-    // The balls fall onto the track, then sleep until the machine comes.
-    EXPECT_GT(stats.lines.front().awake, 50);
+    // The balls of the first level's two stages (a few dozen) fall onto the track, then sleep
+    // until the machine comes.
+    EXPECT_GT(stats.lines.front().awake, 30);
     EXPECT_LT(stats.lines.back().awake, 10);
 }
 

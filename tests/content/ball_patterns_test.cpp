@@ -27,6 +27,22 @@ TEST(BallPatterns, EveryStageHasEightOrMoreValidPatternsWithinTheBallLimits) {
     }
 }
 
+TEST(BallPatterns, FromTheSecondStageOnAtLeastHalfThePatternsCarryHazards) {
+    for (int stage = 0; stage < ruzar::kPatternStages; ++stage) {
+        size_t withHazards = 0;
+        const auto sources = ruzar::patternSources(stage);
+        for (const auto& source : sources) {
+            const auto p = ruzar::parsePattern(source);
+            withHazards += p.cells.size() > static_cast<size_t>(p.ballCount);
+        }
+        // The first stage of every level stays a clean start.
+        if (stage == 0)
+            EXPECT_EQ(withHazards, 0u);
+        else
+            EXPECT_GE(withHazards * 2, sources.size()) << "stage " << stage;
+    }
+}
+
 TEST(BallPatterns, GridIsCentredAndItsFirstRowIsFarthest) {
     const ruzar::PatternSource source{"t", "\no.1\n...\nB.o\n"};
     const auto p = ruzar::parsePattern(source);
