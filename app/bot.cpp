@@ -14,6 +14,7 @@
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/play/scr_wall.h"
+#include "game/presentation/anim_button.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 
@@ -251,9 +252,10 @@ bool Bot::findContinueButton(eng::Vec2& pixels) const {
     if (!ui) return false;
     for (const eng::UiElement& e : ui->layout().elements()) {
         const auto* button = e.object->getComponent<eng::Button>();
-        if (!button || !button->interactable || !button->isLive()) continue;
+        const auto* press = e.object->getComponent<anim_button>();
+        if (!button || !press || !button->interactable || !button->isLive()) continue;
         const bool continues =
-            std::any_of(button->onClick.begin(), button->onClick.end(),
+            std::any_of(press->methods.begin(), press->methods.end(),
                         [](const eng::Action& a) { return a.label == "scr_Game.GameRestart"; });
         if (!continues) continue;
         const eng::Vec2 centre = e.rectMin + e.rectSize * 0.5f;

@@ -15,6 +15,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menus/Scr_PP.h"
 #include "game/menus/scr_Notification.h"
+#include "game/presentation/anim_Popup.h"
+#include "game/presentation/anim_PopupText.h"
+#include "game/presentation/anim_taptostart.h"
+#include "game/presentation/anim_winPanel.h"
+#include "game/presentation/anim_winshine.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
@@ -44,6 +49,15 @@ const eng::Color kLevelCap{0.98f, 0.55f, 0.25f, 1};
 const eng::Color kLevelCell{1, 1, 1, 0.8f};
 const eng::Color kLevelCellDone{0.36f, 0.85f, 0.45f, 1};
 const eng::Color kBodyText{0.25f, 0.22f, 0.38f, 1};
+const eng::Color kLost{1, 0.42f, 0.4f, 1};
+const eng::Color kRays{1, 0.95f, 0.7f, 0.55f};
+
+// What the interface builders share: the run controller the buttons drive, and the click that
+// every button but a purchase plays.
+struct Wiring {
+    scr_Game& game;
+    eng::Action click;
+};
 
 eng::Action clickVibrationAction(scr_Game& game) {
     eng::Action a;
@@ -53,24 +67,26 @@ eng::Action clickVibrationAction(scr_Game& game) {
     return a;
 }
 
-void addTitleScreen(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+void addTitleScreen(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
+    scr_Game& game = w.game;
     // Under every other element, so a press lands on it only when no button is hit.
     game.img_start = &ui::image(s, "StartTap", canvas, fill(), kTransparent, true);
 
-    game.obj_titel = &ui::textPair(s, "Title", canvas, at(kCentre, {0, 380}, {680, 300}),
-                                   "RUZAR\nAVO RORED", 100)
-                          .plain->gameObject();
+    game.obj_titel =
+        &ui::textPair(s, "Title", canvas, at(kCentre, {0, 340}, {680, 260}), "RUZAR\nAVO RORED", 84)
+             .plain->gameObject();
 
     eng::GameObject& tts = ui::element(s, "TapToStart", canvas, at(kCentre, {0, -300}, {640, 200}));
     ui::textPair(s, "Prompt", tts.transform(), at(kCentre, {0, 40}, {640, 90}), "TAP TO START", 60);
     ui::image(s, "Finger", tts.transform(), at(kCentre, {0, -60}, {90, 90}), kWhite).sprite =
         gameSprites().finger;
+    tts.addComponent<anim_taptostart>();
     game.obj_tts = &tts;
 
     // The options button is the vibration toggle; its icon shows the setting.
     eng::Button& option = ui::roundButton(s, "Options", canvas, at(kTopLeft, {90, -90}, {120, 120}),
                                           kRoundButton, gameSprites().vibrationOn);
-    option.onClick.push_back(clickVibrationAction(game));
+    ui::pressable(option, w.click, {clickVibrationAction(game)});
     game.obj_option = &option.gameObject();
     game.img_Vib = option.transform().child(0)->gameObject().getComponent<eng::Image>();
     game.spr_VibOn = gameSprites().vibrationOn;
@@ -79,11 +95,12 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     // The shop panel binds its own opening.
     eng::Button& shop = ui::roundButton(s, "Shop", canvas, at(kBottomLeft, {100, 140}, {150, 150}),
                                         kRoundButton, gameSprites().shop);
+    ui::pressable(shop, w.click, {});
     game.obj_shop = &shop.gameObject();
 
     eng::Button& map = ui::roundButton(s, "Map", canvas, at(kBottomRight, {-100, 140}, {150, 150}),
                                        kRoundButton, gameSprites().map);
-    map.onClick.push_back(eng::bindAction<&scr_Game::ClickMap>(game, "scr_Game.ClickMap"));
+    ui::pressable(map, w.click, {eng::bindAction<&scr_Game::ClickMap>(game, "scr_Game.ClickMap")});
     game.obj_map = &map.gameObject();
     eng::Image& mark =
         ui::image(s, "Marker", map.transform(), at(kTopRight, {-18, -18}, {44, 44}), kMarker);
@@ -97,17 +114,18 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
 void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
     auto& levelBar = bar.addComponent<scr_LevelBar>();
     const GameSprites& sprites = gameSprites();
-    const auto cap = [&](const char* name, float width) {
+    const auto cap = [&](const char* name, float width, int fontSize) {
         eng::Image& image =
             ui::image(s, name, bar.transform(), at(kCentre, {0, 0}, {width, 64}), kLevelCap);
         image.sprite = sprites.levelCap;
         image.type = eng::Image::Type::Sliced;
         image.raycastTarget = false;
-        ui::textPair(s, "Label", image.transform(), fill(), "1", width > 100 ? 26 : 40);
+        ui::textPair(s, "Label", image.transform(), fill(), "1", fontSize);
         return &image;
     };
-    levelBar.img_first = cap("First", 72);
-    levelBar.img_last = cap("Last", 140);
+    levelBar.img_first = cap("First", 72, 40);
+    // Wide enough for "NEW BEACH" before a new beach.
+    levelBar.img_last = cap("Last", 186, 25);
 
     eng::GameObject& cell = s.createTemplate("LevelCell");
     auto& rect = cell.addComponent<eng::RectTransform>();
@@ -142,28 +160,37 @@ void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     game.obj_gridLevel = &bar;
     addLevelBar(s, bar);
 
+    // The score bounces to 1.5 times its size on every ball, clear of the bar above it.
     const ui::TextPair score =
-        ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -300}, {420, 140}), "0", 112);
+        ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -320}, {420, 140}), "0", 112);
     score.plain->gameObject().setActive(false);
     game.txt_score = score.plain;
     game.txt_scoreOut = score.out;
 
-    const auto popup = [&](const char* name, const char* words, float y) {
+    // Each pop-up text has a place of its own below the score: praise, size-up and bonus can
+    // show together.
+    const auto popup = [&](const char* name, const char* words, float y, int fontSize, bool bonus) {
         eng::GameObject& o =
-            ui::textPair(s, name, canvas, at(kCentre, {0, y}, {680, 130}), words, 88)
+            ui::textPair(s, name, canvas, at(kCentre, {0, y}, {680, fontSize * 1.4f}), words,
+                         fontSize)
                 .plain->gameObject();
         o.setActive(false);
+        o.addComponent<anim_PopupText>().bl_bonus = bonus;
         return &o;
     };
-    game.obj_perfectText = popup("PerfectText", "PERFECT", 300);
-    game.obj_bonusText = popup("BonusText", "BONUS STAGE", 180);
-    game.obj_sizeText = popup("SizeText", "SIZE UP!", 180);
+    game.obj_perfectText = popup("PerfectText", "PERFECT", 150, 88, false);
+    game.obj_sizeText = popup("SizeText", "SIZE UP!", 20, 72, false);
+    game.obj_bonusText = popup("BonusText", "BONUS STAGE", -100, 64, true);
 }
 
-// A result panel item: hidden until the reveal reaches it.
+constexpr float kPanelWidth = 560;  // narrow enough for a tall phone's canvas
+constexpr float kItemWidth = 520;
+
+// A result panel item: hidden until the reveal reaches it, then it pops in.
 eng::GameObject& panelItem(eng::Scene& s, const char* name, eng::Transform& panel, float y,
                            float height, std::vector<eng::Ref<eng::GameObject>>& items) {
-    eng::GameObject& item = ui::element(s, name, panel, at(kCentre, {0, y}, {560, height}));
+    eng::GameObject& item = ui::element(s, name, panel, at(kCentre, {0, y}, {kItemWidth, height}));
+    item.addComponent<anim_Popup>();
     item.setActive(false);
     items.push_back(&item);
     return item;
@@ -175,12 +202,13 @@ ui::TextPair panelText(eng::Scene& s, const char* name, eng::Transform& panel, f
     return ui::textPair(s, "Text", item.transform(), fill(), "", fontSize);
 }
 
-void addContinueButton(eng::Scene& s, eng::Transform& panel, scr_Game& game, eng::Color color,
+void addContinueButton(eng::Scene& s, eng::Transform& panel, const Wiring& w, eng::Color color,
                        const char* label, std::vector<eng::Ref<eng::GameObject>>& items) {
     eng::GameObject& item = panelItem(s, "Continue", panel, -300, 140, items);
     eng::Button& next = ui::button(s, "Button", item.transform(), at(kCentre, {0, 0}, {440, 130}),
                                    color, label, 56);
-    next.onClick.push_back(eng::bindAction<&scr_Game::GameRestart>(game, "scr_Game.GameRestart"));
+    ui::pressable(next, w.click,
+                  {eng::bindAction<&scr_Game::GameRestart>(w.game, "scr_Game.GameRestart")});
 }
 
 // Where a text pair goes in the run controller.
@@ -202,24 +230,53 @@ struct ResultPanel {
     TextSlots level, score, best;
     eng::Color continueColor;
     const char* continueLabel;
+    const char* outcome = nullptr;  // a caption under the level, in the colour of a loss
+    bool won = false;               // the win's look: a hue-cycling panel over turning light rays
 };
 
-// A result panel, hidden. Its items appear in this order: level, score, best, what `extra`
-// adds (the win's reward), continue.
-void addResultPanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game, const ResultPanel& r,
-                    const std::function<void(eng::Transform&)>& extra = nullptr) {
-    eng::Image& panel = ui::panel(s, r.name, canvas, at(kCentre, {0, -20}, {640, 800}), kPanel);
-    eng::Transform& p = panel.transform();
-    r.level.bind(panelText(s, "Level", p, 300, 80, r.items));
-    r.score.bind(panelText(s, "Score", p, 170, 64, r.items));
-    r.best.bind(panelText(s, "Best", p, 80, 52, r.items));
-    if (extra) extra(p);
-    addContinueButton(s, p, game, r.continueColor, r.continueLabel, r.items);
-    panel.gameObject().setActive(false);
-    r.panel = &panel.gameObject();
+// Light rays behind the win panel, two sets turning opposite ways.
+void addShineRays(eng::Scene& s, eng::Transform& parent) {
+    for (const bool left : {false, true}) {
+        const float size = left ? 900.0f : 1100.0f;
+        eng::Image& rays = ui::image(s, left ? "RaysLeft" : "RaysRight", parent,
+                                     at(kCentre, {0, -20}, {size, size}), kRays);
+        rays.sprite = gameSprites().lightRays;
+        rays.gameObject().addComponent<anim_winshine>().bl_left = left;
+    }
 }
 
-void addResultPanels(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+// A result panel, hidden. Its items appear in this order: level, the outcome, score, best, what
+// `extra` adds (the win's reward), continue.
+void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, const ResultPanel& r,
+                    const std::function<void(eng::Transform&)>& extra = nullptr) {
+    // The win's rays come first, so they are drawn under the panel; they show and hide with it.
+    eng::GameObject* shown = nullptr;
+    if (r.won) {
+        shown = &ui::element(s, r.name, canvas, fill());
+        addShineRays(s, shown->transform());
+    }
+    eng::Image& panel = ui::panel(s, shown ? "Panel" : r.name, shown ? shown->transform() : canvas,
+                                  at(kCentre, {0, -20}, {kPanelWidth, 800}), kPanel);
+    if (r.won) panel.gameObject().addComponent<anim_winPanel>().win = true;
+    if (!shown) shown = &panel.gameObject();
+
+    eng::Transform& p = panel.transform();
+    r.level.bind(panelText(s, "Level", p, 300, 80, r.items));
+    if (r.outcome) {
+        const ui::TextPair outcome = panelText(s, "Outcome", p, 195, 56, r.items);
+        outcome.plain->text = outcome.out->text = r.outcome;
+        outcome.out->color = kLost;
+    }
+    r.score.bind(panelText(s, "Score", p, r.outcome ? 85 : 170, 64, r.items));
+    r.best.bind(panelText(s, "Best", p, r.outcome ? -10 : 80, 52, r.items));
+    if (extra) extra(p);
+    addContinueButton(s, p, w, r.continueColor, r.continueLabel, r.items);
+    shown->setActive(false);
+    r.panel = shown;
+}
+
+void addResultPanels(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
+    scr_Game& game = w.game;
     const ResultPanel win{.name = "WinPanel",
                           .panel = game.obj_win,
                           .items = game.obj_winPanel,
@@ -227,12 +284,13 @@ void addResultPanels(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
                           .score = {game.txt_endScore, game.txt_endScoreOut},
                           .best = {game.txt_endBest, game.txt_endBestOut},
                           .continueColor = kContinue,
-                          .continueLabel = "CONTINUE"};
-    addResultPanel(s, canvas, game, win, [&](eng::Transform& p) {
+                          .continueLabel = "CONTINUE",
+                          .won = true};
+    addResultPanel(s, canvas, w, win, [&](eng::Transform& p) {
         const ui::TextPair reward = panelText(s, "Reward", p, -60, 80, game.obj_winPanel);
         TextSlots{game.txt_endCrystal, game.txt_endCrystalOut}.bind(reward);
         ui::image(s, "GemIcon", *reward.plain->transform().parent(),
-                  at({1, 0.5f}, {-110, 0}, {80, 80}), kWhite)
+                  at({1, 0.5f}, {-90, 0}, {80, 80}), kWhite)
             .sprite = gameSprites().gem;
     });
     const ResultPanel fail{.name = "FailPanel",
@@ -242,8 +300,9 @@ void addResultPanels(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
                            .score = {game.txt_FendScore, game.txt_FendScoreOut},
                            .best = {game.txt_FendBest, game.txt_FendBestOut},
                            .continueColor = kRetry,
-                           .continueLabel = "TRY AGAIN"};
-    addResultPanel(s, canvas, game, fail);
+                           .continueLabel = "TRY AGAIN",
+                           .outcome = "LEVEL FAILED"};
+    addResultPanel(s, canvas, w, fail);
 }
 
 void addRevivePanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
@@ -260,7 +319,7 @@ void addRevivePanel(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
     game.img_fillRevive = &countdown;
 }
 
-void addConsentPanel(eng::Scene& s, eng::Transform& canvas) {
+void addConsentPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
     eng::Image& dim = ui::image(s, "Consent", canvas, fill(), kDim, true);
     Scr_PP& consent = dim.gameObject().addComponent<Scr_PP>();
     eng::Image& box = ui::panel(s, "Box", dim.transform(), at(kCentre, {0, 0}, {620, 640}), kPanel);
@@ -271,15 +330,15 @@ void addConsentPanel(eng::Scene& s, eng::Transform& canvas) {
     body.outlineWidth = 0;
     eng::Button& accept = ui::button(s, "Accept", box.transform(),
                                      at(kCentre, {0, -110}, {400, 120}), kContinue, "ACCEPT", 56);
-    accept.onClick.push_back(eng::bindAction<&Scr_PP::Accept>(consent, "Scr_PP.Accept"));
+    ui::pressable(accept, w.click, {eng::bindAction<&Scr_PP::Accept>(consent, "Scr_PP.Accept")});
     eng::Button& policy =
         ui::button(s, "PrivacyPolicy", box.transform(), at(kCentre, {0, -240}, {400, 80}), kLink,
                    "PRIVACY POLICY", 34);
-    policy.onClick.push_back(
-        eng::bindAction<&Scr_PP::PrivacyPolicy>(consent, "Scr_PP.PrivacyPolicy"));
+    ui::pressable(policy, w.click,
+                  {eng::bindAction<&Scr_PP::PrivacyPolicy>(consent, "Scr_PP.PrivacyPolicy")});
 }
 
-void addSoundHolder(eng::Scene& s) {
+scr_Sounds& addSoundHolder(eng::Scene& s) {
     eng::GameObject& holder = s.create("Sounds");
     holder.addComponent<eng::AudioSource>();
     auto& sounds = holder.addComponent<scr_Sounds>();
@@ -291,6 +350,7 @@ void addSoundHolder(eng::Scene& s) {
     sounds.ac_unlock_ = clips.ac_unlock;
     sounds.ac_perfect_ = clips.ac_perfect;
     sounds.ac_sizeUp_ = clips.ac_sizeUp;
+    return sounds;
 }
 
 }  // namespace
@@ -301,18 +361,19 @@ void buildGameScene(eng::Scene& s) {
 
     scr_Perm& perm = s.create("Perm").addComponent<scr_Perm>();
     perm.revive = false;
-    addSoundHolder(s);
+    scr_Sounds& sounds = addSoundHolder(s);
     s.create("Notification").addComponent<scr_Notification>();
 
     scr_Game& game = s.create("Game").addComponent<scr_Game>();
     game.perm_ = &perm;
 
+    const Wiring w{game, eng::bindAction<&scr_Sounds::Button>(sounds, "scr_Sounds.Button")};
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
-    addTitleScreen(s, canvas, game);
+    addTitleScreen(s, canvas, w);
     addHud(s, canvas, game);
-    addResultPanels(s, canvas, game);
+    addResultPanels(s, canvas, w);
     addRevivePanel(s, canvas, game);
-    addConsentPanel(s, canvas);
+    addConsentPanel(s, canvas, w);
 
     addTrack(s, game);
     addFadeOverlay(s);

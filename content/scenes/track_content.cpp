@@ -27,6 +27,7 @@
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/play/scr_Staubsauger.h"
+#include "game/presentation/anim_water.h"
 #include "game/presentation/scr_Material.h"
 #include "game/run/scr_Game.h"
 
@@ -117,6 +118,29 @@ eng::Text& addCounter(eng::Scene& s, eng::Transform& parent, Vec3 at) {
 }
 
 // The stage: children 0 ground, 1 cup, 2 stop line, 3 gap pieces; then the side walls.
+// Pieces bobbing on the water beside the track, under the gap piece: it widens with the track,
+// so they keep their distance from the wall on every stage. Only kinds that still look right
+// when widened.
+void addFloaties(eng::Scene& s, eng::Transform& gap, const TrackMaterials& m) {
+    constexpr float kBesideTrack = kTrackWidth / 2 + 4.5f;
+    const struct {
+        FloatyKind kind;
+        float side, z, yaw;
+    } floaties[] = {
+        {FloatyKind::SwimRing, -1, -70, 0},     {FloatyKind::AirMattress, 1, -40, 25},
+        {FloatyKind::Buoy, -1, -5, 0},          {FloatyKind::SwimRing, 1, 25, 0},
+        {FloatyKind::AirMattress, -1, 55, -20}, {FloatyKind::Buoy, 1, 80, 0},
+    };
+    const GameMeshes& meshes = gameMeshes();
+    for (const auto& f : floaties) {
+        eng::GameObject& piece =
+            meshObject(s, "Floaty", &gap, meshes.floaties[static_cast<size_t>(f.kind)].mesh,
+                       m.scenery, {f.side * kBesideTrack, kWaterLevel, f.z});
+        piece.transform().setLocalEulerAngles({0, f.yaw, 0});
+        piece.addComponent<anim_water>();
+    }
+}
+
 eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& stage = s.createTemplate("Stage");
@@ -186,6 +210,7 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
                        m.wall, {side * (kTrackWidth / 2 + 0.6f), 1.2f, -0.3f}, {0.9f, 2.4f, 0.9f});
         (void)post;
     }
+    addFloaties(s, gap.transform(), m);
 
     for (const float side : {-1.0f, 1.0f}) {
         eng::GameObject& wall =

@@ -97,4 +97,11 @@ eng::Button& roundButton(eng::Scene& scene, std::string name, eng::Transform& pa
     return face.gameObject().addComponent<eng::Button>();
 }
 
+anim_button& pressable(eng::Button& button, eng::Action sound, std::vector<eng::Action> actions) {
+    auto& press = button.gameObject().addComponent<anim_button>();
+    press.methods.push_back(std::move(sound));
+    for (eng::Action& a : actions) press.methods.push_back(std::move(a));
+    return press;
+}
+
 }  // namespace ruzar::ui

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/action.h"
 #include "engine/core/color.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/presentation/anim_button.h"
 
 namespace ruzar::ui {
 
@@ -77,5 +80,9 @@ TextPair gemBalance(eng::Scene& scene, std::string name, eng::Transform& parent,
 // A round button with an icon on it; the icon's image is the button's first child.
 eng::Button& roundButton(eng::Scene& scene, std::string name, eng::Transform& parent,
                          const Place& place, eng::Color color, std::shared_ptr<eng::Sprite> icon);
+
+// The game's way of binding a button: it shrinks while held, and its release plays `sound` (a
+// scr_Sounds operation), then runs `actions` in order.
+anim_button& pressable(eng::Button& button, eng::Action sound, std::vector<eng::Action> actions);
 
 }  // namespace ruzar::ui

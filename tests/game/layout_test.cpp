@@ -1,0 +1,143 @@
+// The interface as laid out on the screen shapes the game is made for: in every state, no text
+// runs into another text or a button, every text stays on the screen and inside the image it
+// sits on (a cap, a button, a panel).
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/ui/canvas.h"
+#include "play_fixture.h"
+
+namespace ruzar::test {
+namespace {
+
+struct Box {
+    eng::Vec2 min, max;
+    bool overlaps(const Box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool inside(const Box& o, float slack) const {
+        return min.x >= o.min.x - slack && min.y >= o.min.y - slack && max.x <= o.max.x + slack &&
+               max.y <= o.max.y + slack;
+    }
+};
+
+// The screen box of a rectangle given in an element's own space.
+Box screenBox(const eng::UiElement& e, eng::Vec2 rectMin, eng::Vec2 rectSize) {
+    Box b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const eng::Vec2 corner : {rectMin, rectMin + rectSize, rectMin + eng::Vec2(rectSize.x, 0),
+                                   rectMin + eng::Vec2(0, rectSize.y)}) {
+        const eng::Vec4 p = e.toOutput * eng::Vec4(corner, 0, 1);
+        b.min = glm::min(b.min, eng::Vec2(p));
+        b.max = glm::max(b.max, eng::Vec2(p));
+    }
+    return b;
+}
+
+struct Shown {
+    const eng::UiElement* element;
+    Box box;
+    bool isText;
+};
+
+class Layout : public PlayTest {
+  protected:
+    // What the main canvas shows: the ink of every text (a styled pair counts once), and every
+    // button and icon; backgrounds larger than a quarter of the screen are left out.
+    std::vector<Shown> shown() {
+        std::vector<Shown> out;
+        const eng::Vec2 screen(engine->input().screenWidth, engine->input().screenHeight);
+        for (const eng::UiCanvasLayout& canvas : ui.layout().canvases()) {
+            if (canvas.worldSpace || canvas.canvas->gameObject().name() != "Canvas") continue;
+            for (size_t i = 0; i < canvas.elementCount; ++i) {
+                const eng::UiElement& e = ui.layout().elements()[canvas.firstElement + i];
+                if (e.text && !e.text->text.empty()) {
+                    const eng::Transform* parent = e.object->transform().parent();
+                    if (parent && parent->gameObject().getComponent<eng::Text>()) continue;
+                    const eng::Vec2 ink = ui.measure(*e.text);
+                    const eng::Vec2 centre = e.rectMin + e.rectSize * 0.5f;
+                    out.push_back({&e, screenBox(e, centre - ink * 0.5f, ink), true});
+                } else if (e.image && e.image->sprite && e.image->color.a > 0) {
+                    const Box b = screenBox(e, e.rectMin, e.rectSize);
+                    const eng::Vec2 size = b.max - b.min;
+                    if (size.x * size.y < screen.x * screen.y / 4) out.push_back({&e, b, false});
+                }
+            }
+        }
+        return out;
+    }
+
+    // The nearest image with a sprite that the element sits on, and its name.
+    std::optional<std::pair<Box, std::string>> backing(const eng::UiElement& text) {
+        for (const eng::Transform* t = text.object->transform().parent(); t; t = t->parent())
+            for (const eng::UiElement& e : ui.layout().elements())
+                if (e.object == &t->gameObject() && e.image && e.image->sprite)
+                    return std::pair{screenBox(e, e.rectMin, e.rectSize), e.object->name()};
+        return std::nullopt;
+    }
+
+    void expectClear(const std::string& state) {
+        SCOPED_TRACE(state);
+        const std::vector<Shown> all = shown();
+        const float w = engine->input().screenWidth, h = engine->input().screenHeight;
+        const Box screen{{0, 0}, {w, h}};
+        for (const Shown& a : all) {
+            if (!a.isText) continue;
+            const std::string name =
+                a.element->object->name() + " \"" + a.element->text->text + "\"";
+            EXPECT_TRUE(a.box.inside(screen, 0)) << name << " leaves the screen";
+            if (const auto under = backing(*a.element)) {
+                EXPECT_TRUE(a.box.inside(under->first, 1))
+                    << name << " overflows " << under->second;
+            }
+            for (const Shown& b : all) {
+                if (&a == &b || (b.isText && &b < &a)) continue;
+                const eng::Transform& ta = a.element->object->transform();
+                const eng::Transform& tb = b.element->object->transform();
+                if (ta.isChildOf(tb) || tb.isChildOf(ta)) continue;
+                EXPECT_FALSE(a.box.overlaps(b.box))
+                    << name << " runs into " << b.element->object->name();
+            }
+        }
+    }
+};
+
+TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
+    const eng::Vec2 shapes[] = {{720, 1280},  {1080, 1920}, {1080, 2400},
+                                {1080, 2340}, {1080, 1860}, {1536, 2048}};
+    for (const eng::Vec2 shape : shapes) {
+        const std::string size = std::to_string(static_cast<int>(shape.x)) + "x" +
+                                 std::to_string(static_cast<int>(shape.y));
+        SCOPED_TRACE(size);
+        platform.headless.setScreenSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+
+        // Level 5: the next level starts a new beach, the widest label of the level bar.
+        for (const bool won : {true, false}) {
+            resetLaunchState();
+            startLevel(4, 1234);
+            frames(20);  // faded in
+            expectClear("title");
+
+            // A run with all three pop-up texts at full size and the score at its bounce's top.
+            game().GameStart();
+            scr_Game::ChangePerfectText(false);
+            scr_Game::obj_sizeTextS->setActive(true);
+            scr_Game::obj_bonusTextS->setActive(true);
+            frames(framesToReach(0.9f));
+            ASSERT_EQ(scr_Game::obj_bonusTextS->transform().localScale(), eng::Vec3(1, 1, 1));
+            scr_Game::obj_scoreS->transform().setLocalScale({1.5f, 1.5f, 1.5f});
+            scr_Game::i_score = 888;
+            frames(1);
+            expectClear("run");
+
+            scr_Game::won = won;
+            scr_Game::bl_waitEnd = true;
+            frames(framesToReach(1.0f) + 60);  // the panel and all its items
+            ASSERT_EQ(game().obj_win->activeSelf(), won);
+            expectClear(won ? "win panel" : "fail panel");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ruzar::test
