@@ -51,6 +51,7 @@ const eng::Color kLevelCellDone{0.36f, 0.85f, 0.45f, 1};
 const eng::Color kBodyText{0.25f, 0.22f, 0.38f, 1};
 const eng::Color kLost{1, 0.42f, 0.4f, 1};
 const eng::Color kRays{1, 0.95f, 0.7f, 0.55f};
+const eng::Color kBackdrop{0.1f, 0.12f, 0.22f, 0.35f};
 
 // What the interface builders share: the run controller the buttons drive, and the click that
 // every button but a purchase plays.
@@ -249,16 +250,14 @@ void addShineRays(eng::Scene& s, eng::Transform& parent) {
 // `extra` adds (the win's reward), continue.
 void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, const ResultPanel& r,
                     const std::function<void(eng::Transform&)>& extra = nullptr) {
-    // The win's rays come first, so they are drawn under the panel; they show and hide with it.
-    eng::GameObject* shown = nullptr;
-    if (r.won) {
-        shown = &ui::element(s, r.name, canvas, fill());
-        addShineRays(s, shown->transform());
-    }
-    eng::Image& panel = ui::panel(s, shown ? "Panel" : r.name, shown ? shown->transform() : canvas,
-                                  at(kCentre, {0, -20}, {kPanelWidth, 800}), kPanel);
+    // The game dims behind the panel; the win's rays turn between the two. Drawn in this
+    // order, and shown and hidden together.
+    eng::GameObject& shown = ui::element(s, r.name, canvas, fill());
+    ui::image(s, "Dim", shown.transform(), fill(), kBackdrop);
+    if (r.won) addShineRays(s, shown.transform());
+    eng::Image& panel =
+        ui::panel(s, "Panel", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, 800}), kPanel);
     if (r.won) panel.gameObject().addComponent<anim_winPanel>().win = true;
-    if (!shown) shown = &panel.gameObject();
 
     eng::Transform& p = panel.transform();
     r.level.bind(panelText(s, "Level", p, 300, 80, r.items));
@@ -271,8 +270,8 @@ void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, cons
     r.best.bind(panelText(s, "Best", p, r.outcome ? -10 : 80, 52, r.items));
     if (extra) extra(p);
     addContinueButton(s, p, w, r.continueColor, r.continueLabel, r.items);
-    shown->setActive(false);
-    r.panel = shown;
+    shown.setActive(false);
+    r.panel = &shown;
 }
 
 void addResultPanels(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
