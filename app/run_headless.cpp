@@ -55,6 +55,7 @@ int runHeadless(const Options& options) {
     for (const auto& module : modules) engine.addModule(*module);
     registerGameScenes(engine);
     engine.loadScene(0);
+    const auto quitting = [&] { return engine.quitRequested() || platform.quitRequested; };
     const auto frame = [&] {
         engine.frame(kHeadlessFrame);
         if (stats) stats->write(engine);
@@ -66,7 +67,7 @@ int runHeadless(const Options& options) {
         Bot bot(engine, platform.pointer(), options.levels);
         bot.onRun = [](const RunReport& run) { std::cout << run.toJson() << std::endl; };
         const long limit = options.frames.value_or(kBotFrameLimitPerRun * options.levels);
-        for (long i = 0; i < limit && !bot.finished() && !engine.quitRequested(); ++i) {
+        for (long i = 0; i < limit && !bot.finished() && !quitting(); ++i) {
             bot.beforeFrame();
             frame();
         }
@@ -77,7 +78,7 @@ int runHeadless(const Options& options) {
         }
     } else {
         const long frames = options.frames.value_or(1);
-        for (long i = 0; i < frames && !engine.quitRequested(); ++i) frame();
+        for (long i = 0; i < frames && !quitting(); ++i) frame();
     }
 
     if (stats && !stats->good()) {

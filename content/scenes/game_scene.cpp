@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/scenes/options_menu.h"
 #include "content/scenes/scene_common.h"
 #include "content/scenes/track_content.h"
 #include "content/scenes/ui_builder.h"
@@ -32,18 +33,18 @@ namespace {
 using eng::Vec2;
 using ui::at;
 using ui::fill;
-using ui::kBottomLeft, ui::kBottomRight, ui::kCentre, ui::kTopCentre, ui::kTopLeft, ui::kTopRight;
+using ui::kBottomLeft, ui::kBottomRight, ui::kCentre, ui::kTopCentre, ui::kTopRight;
 using ui::kRoundButton;
 
 // Saturated pastels on a bright beach.
 const eng::Color kTransparent{1, 1, 1, 0};
-const eng::Color kPanel{1, 0.97f, 0.92f, 0.97f};
-const eng::Color kDim{0.1f, 0.12f, 0.22f, 0.55f};
+const eng::Color kPanel = ui::kPanelColour;
+const eng::Color kDim = ui::kDimColour;
 const eng::Color kContinue = ui::kGoButton;
 const eng::Color kRetry{1, 0.56f, 0.3f, 1};
 const eng::Color kMarker{1, 0.3f, 0.36f, 1};
 const eng::Color kReviveFill{1, 0.8f, 0.25f, 1};
-const eng::Color kLink{0.62f, 0.68f, 0.82f, 1};
+const eng::Color kLink = ui::kLinkButton;
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kLevelCap{0.98f, 0.55f, 0.25f, 1};
 const eng::Color kLevelCell{1, 1, 1, 0.8f};
@@ -60,14 +61,6 @@ struct Wiring {
     eng::Action click;
 };
 
-eng::Action clickVibrationAction(scr_Game& game) {
-    eng::Action a;
-    a.target = eng::Ref<eng::Component>(&game);
-    a.invoke = [](eng::Component& c) { static_cast<scr_Game&>(c).ClickVib(false); };
-    a.label = "scr_Game.ClickVib(false)";
-    return a;
-}
-
 void addTitleScreen(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
     scr_Game& game = w.game;
     // Under every other element, so a press lands on it only when no button is hit.
@@ -83,15 +76,6 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
         gameSprites().finger;
     tts.addComponent<anim_taptostart>();
     game.obj_tts = &tts;
-
-    // The options button is the vibration toggle; its icon shows the setting.
-    eng::Button& option = ui::roundButton(s, "Options", canvas, at(kTopLeft, {90, -90}, {120, 120}),
-                                          kRoundButton, gameSprites().vibrationOn);
-    ui::pressable(option, w.click, {clickVibrationAction(game)});
-    game.obj_option = &option.gameObject();
-    game.img_Vib = option.transform().child(0)->gameObject().getComponent<eng::Image>();
-    game.spr_VibOn = gameSprites().vibrationOn;
-    game.spr_VibOff = gameSprites().vibrationOff;
 
     // The shop panel binds its own opening.
     eng::Button& shop = ui::roundButton(s, "Shop", canvas, at(kBottomLeft, {100, 140}, {150, 150}),
@@ -372,9 +356,11 @@ void buildGameScene(eng::Scene& s) {
     addHud(s, canvas, game);
     addResultPanels(s, canvas, w);
     addRevivePanel(s, canvas, game);
+    addOptionsMenu(s, canvas, game, w.click);
     addConsentPanel(s, canvas, w);
 
     addTrack(s, game);
+    addPlatformNotice(s);
     addFadeOverlay(s);
 }
 

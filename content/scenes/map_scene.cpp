@@ -116,6 +116,7 @@ void buildMapScene(eng::Scene& s) {
     auto& map = s.create("Map").addComponent<scr_Map>();
     addIsland(s, map);
     addInterface(s, map);
+    addPlatformNotice(s);
     addFadeOverlay(s);
 }
 

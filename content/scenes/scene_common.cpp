@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/platform_notice.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/Scr_Fade.h"
 
@@ -11,6 +12,7 @@ namespace ruzar {
 
 namespace {
 constexpr int kFadeSortingOrder = 100;            // over every other canvas
+constexpr int kNoticeSortingOrder = 90;           // over the scene's own canvases
 const eng::Color kFadeColor{1, 0.96f, 0.88f, 1};  // warm sand white
 }  // namespace
 
@@ -40,6 +42,16 @@ void addFadeOverlay(eng::Scene& scene) {
     // Opaque and a touch target until the scene has faded in.
     eng::Image& overlay = ui::image(scene, "Fade", canvas, ui::fill(), kFadeColor, true);
     overlay.gameObject().addComponent<Scr_Fade>();
+}
+
+void addPlatformNotice(eng::Scene& scene) {
+    eng::Transform& canvas = addCanvas(scene, "NoticeCanvas", kNoticeSortingOrder);
+    auto& notice = canvas.gameObject().addComponent<eng::PlatformNotice>();
+    eng::Image& panel = ui::panel(scene, "Notice", canvas,
+                                  ui::at(ui::kBottomCentre, {0, 330}, {420, 90}), ui::kDimColour);
+    panel.gameObject().setActive(false);
+    notice.panel = &panel.gameObject();
+    notice.text = &ui::text(scene, "Text", panel.transform(), ui::fill(), "", 44);
 }
 
 }  // namespace ruzar

@@ -6,10 +6,13 @@
 
 namespace ruzar {
 
-// What every scene has: the main camera, the interface's event system, the fade overlay.
+// What every scene has: the main camera, the interface's event system, the fade overlay, the
+// platform's notice.
 void addMainCamera(eng::Scene& scene, eng::Vec3 position, eng::Vec3 eulerDegrees);
 void addEventSystem(eng::Scene& scene);
 void addFadeOverlay(eng::Scene& scene);
+// The platform's notice ("Link copied"), low on the screen over the scene's interface.
+void addPlatformNotice(eng::Scene& scene);
 
 // A screen-space canvas scaled from the 720 x 1280 portrait reference.
 eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder);

@@ -11,7 +11,6 @@ namespace ruzar::ui {
 namespace {
 const eng::Color kRelief{0.18f, 0.13f, 0.32f, 1};  // the dark copy under every styled text
 const eng::Color kOutline{0.18f, 0.13f, 0.32f, 0.9f};
-const eng::Color kBalancePanel{0.1f, 0.12f, 0.22f, 0.55f};
 constexpr float kReliefDepth = 5;  // canvas units the face stands above its relief
 constexpr float kOutlineWidth = 3;
 constexpr float kPanelBorder = 48;   // pixels of the panel sprite's rounded edges
@@ -76,7 +75,7 @@ eng::Button& button(eng::Scene& scene, std::string name, eng::Transform& parent,
 
 TextPair gemBalance(eng::Scene& scene, std::string name, eng::Transform& parent,
                     const Place& place) {
-    eng::Image& back = panel(scene, std::move(name), parent, place, kBalancePanel);
+    eng::Image& back = panel(scene, std::move(name), parent, place, kDimColour);
     const float icon = place.size.y * 0.76f;
     image(scene, "GemIcon", back.transform(), at({0, 0.5f}, {icon / 2 + 10, 0}, {icon, icon}),
           {1, 1, 1, 1})

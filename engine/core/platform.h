@@ -6,6 +6,14 @@ namespace eng {
 
 struct Input;
 
+// A message offered to the device's share mechanism: a send of `text` with a subject line, of
+// the MIME type `type` ("text/plain").
+struct ShareMessage {
+    std::string subject;
+    std::string text;
+    std::string type;
+};
+
 // What the game needs of the device: the pointer and screen, the persistent-data directory, the
 // platform's identity, the browser, sharing and quitting. engine/platform implements it for SDL
 // and for headless runs.
@@ -19,8 +27,13 @@ class Platform {
     // "Android", "iPhone", or the desktop system's name.
     virtual std::string platformName() = 0;
     virtual void openUrl(const std::string& url) = 0;
-    virtual void share(const std::string& subject, const std::string& text) = 0;
+    // Hands the message to the device's share sheet and returns at once. Where there is none
+    // (desktop systems) "subject: text" goes to the clipboard and notice() says so.
+    virtual void share(const ShareMessage& message) = 0;
     virtual void quit() = 0;
+    // A short message the platform shows over the game, such as "Link copied"; empty when none
+    // is showing. The interface draws it (eng::PlatformNotice).
+    virtual std::string notice() const { return {}; }
 };
 
 }  // namespace eng

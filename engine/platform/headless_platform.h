@@ -28,13 +28,11 @@ class HeadlessPlatform final : public Platform {
     std::string persistentDataPath() override { return dataDir_; }
     std::string platformName() override { return "Headless"; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-    void share(const std::string& subject, const std::string& text) override {
-        shared.push_back(subject + "\n" + text);
-    }
+    void share(const ShareMessage& message) override { shared.push_back(message); }
     void quit() override { quitRequested = true; }
 
     std::vector<std::string> openedUrls;
-    std::vector<std::string> shared;
+    std::vector<ShareMessage> shared;
     bool quitRequested = false;
 
   private:

@@ -110,6 +110,12 @@ void SdlPlatform::handleEvent(const SDL_Event& event, Engine& engine) {
         case SDL_QUIT:
             quitRequested_ = true;
             break;
+#ifndef __EMSCRIPTEN__
+        case SDL_KEYDOWN:
+            // A desktop window closes on Esc too; a browser page keeps Esc for itself.
+            if (event.key.keysym.sym == SDLK_ESCAPE) quitRequested_ = true;
+            break;
+#endif
         case SDL_APP_WILLENTERBACKGROUND:
             background_ = true;
             break;
@@ -161,13 +167,14 @@ void SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log::warn("cannot open " + url + ": " + SDL_GetError());
 }
 
-void SdlPlatform::share(const std::string& subject, const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0) {
+void SdlPlatform::share(const ShareMessage& message) {
+    const std::string copied = message.subject + ": " + message.text;
+    if (SDL_SetClipboardText(copied.c_str()) != 0) {
         log::warn(std::string("cannot copy to the clipboard: ") + SDL_GetError());
         return;
     }
-    log::info("shared \"" + subject + "\": copied to the clipboard");
-    toast_.show("Copied to the clipboard");
+    log::info("shared \"" + message.subject + "\": copied to the clipboard");
+    toast_.show("Link copied");
 }
 
 }  // namespace eng

@@ -38,7 +38,8 @@ class SdlPlatform final : public Platform {
     // The primary pointer, which a script may also drive.
     SdlPointer& pointer() { return pointer_; }
 
-    // Drains SDL's event queue: pointer, quit, and pause changes, which go to engine.pause().
+    // Drains SDL's event queue: pointer, quit (the window's close, Esc on desktop systems), and
+    // pause changes, which go to engine.pause().
     // Called once per loop turn, before Engine::frame.
     void pumpEvents(Engine& engine);
     void handleEvent(const SDL_Event& event, Engine& engine);
@@ -56,9 +57,10 @@ class SdlPlatform final : public Platform {
     std::string persistentDataPath() override { return dataDir_; }
     std::string platformName() override;
     void openUrl(const std::string& url) override;
-    // Desktop systems have no share sheet: the text goes to the clipboard, with a toast.
-    void share(const std::string& subject, const std::string& text) override;
+    // Desktop systems have no share sheet: "subject: text" goes to the clipboard, with a toast.
+    void share(const ShareMessage& message) override;
     void quit() override { quitRequested_ = true; }
+    std::string notice() const override { return toast_.visible() ? toast_.text : std::string(); }
 
   private:
     SdlPlatform(SDL_Window* window, SDL_GLContext context, std::string dataDir);

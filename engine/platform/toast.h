@@ -4,8 +4,8 @@
 
 namespace eng {
 
-// A short message shown over the game for a few seconds ("Copied to the clipboard"). The
-// platform sets it; the interface draws it while it is visible; the frame loop ages it.
+// A short message shown over the game for a few seconds ("Link copied"). The platform sets it
+// and reports it as its notice(), which the interface draws; the frame loop ages it.
 struct Toast {
     std::string text;
     float remaining = 0;  // seconds left on screen

@@ -2,6 +2,7 @@
 // pops in item by item, buttons that react to the finger, the gem count-up, the score bounce
 // and the map marker.
 #include "content/sounds/game_sounds.h"
+#include "game/menus/scr_Options.h"
 #include "game/presentation/anim_button.h"
 #include "play_fixture.h"
 
@@ -140,11 +141,14 @@ TEST_F(Feedback, TheResultPanelPopsItsItemsInOneByOneAndTheySettleAtFullSize) {
 eng::Vec3 scaleWhenRun{0, 0, 0};
 
 TEST_F(Feedback, AButtonShrinksWhileHeldAndRunsItsActionsOnceOnRelease) {
-    editScene([](eng::Scene&, scr_Game& game) {
+    // The vibration row of the options menu, which the test opens.
+    static constexpr const char* kVibration = "Canvas/OptionsMenu/Menu/Panel/Vibration";
+    editScene([](eng::Scene& s, scr_Game&) {
+        auto* press = s.find(kVibration)->getComponent<anim_button>();
         eng::Action probe;
-        probe.target = eng::Ref<eng::Component>(game.obj_option->getComponent<anim_button>());
+        probe.target = eng::Ref<eng::Component>(press);
         probe.invoke = [](eng::Component& c) { scaleWhenRun = c.transform().localScale(); };
-        game.obj_option->getComponent<anim_button>()->methods.push_back(probe);
+        press->methods.push_back(probe);
     });
     Data stored = profileAt(0);
     stored.bl_setVibrate = false;
@@ -153,9 +157,12 @@ TEST_F(Feedback, AButtonShrinksWhileHeldAndRunsItsActionsOnceOnRelease) {
     frames(20);  // faded in: the buttons take presses
     scr_Game& g = game();
     EXPECT_EQ(g.img_Vib->sprite, g.spr_VibOff);  // as stored
+    object("Canvas/OptionsMenu").getComponent<scr_Options>()->Open();
+    frames(1);
 
-    eng::Transform& button = g.obj_option->transform();
-    press(onScreen(*g.obj_option));
+    eng::GameObject& toggle = object(kVibration);
+    eng::Transform& button = toggle.transform();
+    press(onScreen(toggle));
     frames(5);
     EXPECT_EQ(button.localScale(), eng::Vec3(0.75f, 0.75f, 0.75f));
     EXPECT_FALSE(scr_Perm::bl_setVibrate);  // nothing happens on the press

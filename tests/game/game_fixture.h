@@ -44,11 +44,13 @@ class NamedPlatform final : public eng::Platform {
     std::string persistentDataPath() override { return headless.persistentDataPath(); }
     std::string platformName() override { return name; }
     void openUrl(const std::string& url) override { headless.openUrl(url); }
-    void share(const std::string& s, const std::string& t) override { headless.share(s, t); }
+    void share(const eng::ShareMessage& message) override { headless.share(message); }
     void quit() override { headless.quit(); }
+    std::string notice() const override { return shownNotice; }
 
     eng::HeadlessPlatform headless;
     std::string name = "Headless";
+    std::string shownNotice;  // what notice() reports
 };
 
 // Statics outlive scenes, and so tests: each test starts from the values of a fresh launch.

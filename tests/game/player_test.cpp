@@ -70,9 +70,17 @@ TEST_F(Player, ATapOnAButtonDoesNotStartTheRun) {
     frames(1);
     release();
     frames(1);
-    EXPECT_FALSE(scr_Perm::bl_setVibrate);  // the button took it
+    eng::GameObject& menu = object("Canvas/OptionsMenu/Menu");
+    EXPECT_TRUE(menu.activeSelf());  // the button took it: the options menu is open
     EXPECT_FALSE(scr_Game::bl_start);
     EXPECT_TRUE(game().obj_titel->activeSelf());
+    // A tap beside the open menu closes it, and starts nothing either.
+    press({360, 1200});
+    frames(1);
+    release();
+    frames(1);
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_FALSE(scr_Game::bl_start);
     tapToStart();
     EXPECT_FALSE(game().obj_titel->activeSelf());
 }

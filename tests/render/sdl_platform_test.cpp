@@ -135,14 +135,28 @@ TEST_F(PlatformScene, ScreenSizeIsTheDrawableInPixels) {
     EXPECT_EQ(h, 640);
 }
 
-TEST_F(PlatformScene, ShareCopiesTheTextAndShowsAToast) {
-    platform->share("Ruzar avo Rored", "https://example.invalid/store");
+TEST_F(PlatformScene, EscEndsTheLoop) {
+    eng::SdlFrameLoop loop(*platform, *engine, {.paced = false, .fixedFrameTime = 1.0f / 60});
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    other.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&other);
+    EXPECT_TRUE(loop.runFrame());
+    SDL_Event esc = other;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&esc);
+    EXPECT_FALSE(loop.runFrame());
+}
+
+TEST_F(PlatformScene, ShareCopiesSubjectAndTextAndShowsANotice) {
+    EXPECT_EQ(platform->notice(), "");
+    platform->share({"Share Game", "https://example.invalid/store", "text/plain"});
     char* text = SDL_GetClipboardText();
-    EXPECT_STREQ(text, "https://example.invalid/store");
+    EXPECT_STREQ(text, "Share Game: https://example.invalid/store");
     SDL_free(text);
-    EXPECT_TRUE(platform->toast().visible());
+    EXPECT_EQ(platform->notice(), "Link copied");
     platform->toast().tick(5);
-    EXPECT_FALSE(platform->toast().visible());
+    EXPECT_EQ(platform->notice(), "");
 }
 
 TEST_F(PlatformScene, ServicesNameThePlatformAndMakeTheGivenDataDirectory) {

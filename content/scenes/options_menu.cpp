@@ -1,0 +1,99 @@
+#include "content/scenes/options_menu.h"
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/ui_builder.h"
+#include "content/sprites/game_sprites.h"
+#include "engine/core/action.h"
+#include "game/menus/ShareApp.h"
+#include "game/menus/scr_Options.h"
+
+namespace ruzar {
+
+namespace {
+
+using ui::at;
+
+const eng::Color kRate{1, 0.78f, 0.25f, 1};
+const eng::Color kQuit{1, 0.45f, 0.42f, 1};
+constexpr eng::Vec2 kRowSize{440, 104};
+constexpr float kIconSize = 76;
+constexpr int kLabelSize = 44;
+
+eng::Action clickVibrationAction(scr_Game& game) {
+    eng::Action a;
+    a.target = eng::Ref<eng::Component>(&game);
+    a.invoke = [](eng::Component& c) { static_cast<scr_Game&>(c).ClickVib(false); };
+    a.label = "scr_Game.ClickVib(false)";
+    return a;
+}
+
+// A row of the menu: a wide button with its label, and an icon at its left when given.
+eng::Button& row(eng::Scene& s, std::string name, eng::Transform& panel, float y, eng::Color colour,
+                 const std::string& label, std::shared_ptr<eng::Sprite> icon = nullptr) {
+    eng::Image& face =
+        ui::panel(s, std::move(name), panel, at(ui::kCentre, {0, y}, kRowSize), colour, true);
+    const float shift = icon ? kIconSize / 2 : 0;
+    if (icon)
+        ui::image(s, "Icon", face.transform(),
+                  at({0, 0.5f}, {kIconSize / 2 + 16, 0}, {kIconSize, kIconSize}), {1, 1, 1, 1})
+            .sprite = std::move(icon);
+    ui::textPair(s, "Label", face.transform(),
+                 at(ui::kCentre, {shift, 0}, {kRowSize.x - 2 * shift, kRowSize.y}), label,
+                 kLabelSize);
+    return face.gameObject().addComponent<eng::Button>();
+}
+
+}  // namespace
+
+void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
+                    const eng::Action& click) {
+    eng::GameObject& root = ui::element(s, "OptionsMenu", canvas, ui::fill());
+    auto& options = root.addComponent<scr_Options>();
+    auto& services = root.addComponent<ShareApp>();
+
+    eng::Button& open =
+        ui::roundButton(s, "Options", canvas, at(ui::kTopLeft, {90, -90}, {120, 120}),
+                        ui::kRoundButton, gameSprites().options);
+    ui::pressable(open, click, {eng::bindAction<&scr_Options::Open>(options, "scr_Options.Open")});
+    game.obj_option = &open.gameObject();
+
+    eng::GameObject& menu = ui::element(s, "Menu", root.transform(), ui::fill());
+    options.obj_menu = &menu;
+    // A press beside the panel closes the menu; one on the panel stays there: neither reaches
+    // the start tap under them.
+    eng::Button& outside = ui::image(s, "Dim", menu.transform(), ui::fill(), ui::kDimColour, true)
+                               .gameObject()
+                               .addComponent<eng::Button>();
+    outside.onClick.push_back(eng::bindAction<&scr_Options::Close>(options, "scr_Options.Close"));
+    eng::Image& panel = ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 860}),
+                                  ui::kPanelColour, true);
+    panel.gameObject().addComponent<eng::Button>();
+    eng::Transform& p = panel.transform();
+    ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 340}, {400, 100}), "OPTIONS", 64);
+    eng::Button& close = ui::roundButton(s, "Close", p, at(ui::kTopLeft, {70, -70}, {90, 90}),
+                                         ui::kRoundButton, gameSprites().back);
+    ui::pressable(close, click,
+                  {eng::bindAction<&scr_Options::Close>(options, "scr_Options.Close")});
+
+    // The vibration row's icon shows the setting.
+    eng::Button& vibration =
+        row(s, "Vibration", p, 200, ui::kRoundButton, "VIBRATION", gameSprites().vibrationOn);
+    ui::pressable(vibration, click, {clickVibrationAction(game)});
+    game.img_Vib = vibration.transform().child(0)->gameObject().getComponent<eng::Image>();
+    game.spr_VibOn = gameSprites().vibrationOn;
+    game.spr_VibOff = gameSprites().vibrationOff;
+
+    ui::pressable(row(s, "Share", p, 70, ui::kGoButton, "SHARE"), click,
+                  {eng::bindAction<&ShareApp::shareText>(services, "ShareApp.shareText")});
+    ui::pressable(row(s, "Rate", p, -60, kRate, "RATE"), click,
+                  {eng::bindAction<&ShareApp::rate>(services, "ShareApp.rate")});
+    ui::pressable(row(s, "PrivacyPolicy", p, -190, ui::kLinkButton, "PRIVACY POLICY"), click,
+                  {eng::bindAction<&ShareApp::PP>(services, "ShareApp.PP")});
+    ui::pressable(row(s, "Quit", p, -320, kQuit, "QUIT"), click,
+                  {eng::bindAction<&ShareApp::Quit>(services, "ShareApp.Quit")});
+    menu.setActive(false);
+}
+
+}  // namespace ruzar

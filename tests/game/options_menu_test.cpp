@@ -1,0 +1,106 @@
+// The title screen's options menu and its services, through taps on the real game scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/menus/ShareApp.h"
+#include "game/menus/page_addresses.h"
+#include "play_fixture.h"
+
+namespace ruzar::test {
+namespace {
+
+class OptionsMenu : public PlayTest {
+  protected:
+    OptionsMenu() {
+        startLevel(0);
+        frames(20);  // faded in: the buttons take presses
+    }
+    void tap(const eng::GameObject& element) {
+        press(onScreen(element));
+        frames(1);
+        release();
+        frames(1);
+    }
+    void openMenu() {
+        tap(*game().obj_option);
+        ASSERT_TRUE(menu().activeSelf());
+        frames(1);  // laid out: its rows take presses
+    }
+    void tapRow(const std::string& name) { tap(object("Canvas/OptionsMenu/Menu/Panel/" + name)); }
+    eng::GameObject& menu() { return object("Canvas/OptionsMenu/Menu"); }
+    ShareApp& services() { return *object("Canvas/OptionsMenu").getComponent<ShareApp>(); }
+    eng::HeadlessPlatform& device() { return platform.headless; }
+};
+
+TEST_F(OptionsMenu, ShareSendsTheGamesSubjectAndStorePageAsPlainText) {
+    EXPECT_FALSE(menu().activeSelf());
+    openMenu();
+    tapRow("Share");
+    ASSERT_EQ(device().shared.size(), 1u);
+    EXPECT_EQ(device().shared[0].subject, "Share Game");
+    EXPECT_EQ(device().shared[0].text, kStorePageUrl);
+    EXPECT_EQ(device().shared[0].type, "text/plain");
+    EXPECT_TRUE(device().openedUrls.empty());
+    EXPECT_FALSE(scr_Game::bl_start);
+}
+
+TEST_F(OptionsMenu, AnOverriddenBodyChangesTheSharedTextButNotTheRatedPage) {
+    services().body = "Beat my 1200 on the beach!";
+    openMenu();
+    tapRow("Share");
+    tapRow("Rate");
+    ASSERT_EQ(device().shared.size(), 1u);
+    EXPECT_EQ(device().shared[0].text, "Beat my 1200 on the beach!");
+    ASSERT_EQ(device().openedUrls.size(), 1u);
+    EXPECT_EQ(device().openedUrls[0], kStorePageUrl);
+}
+
+TEST_F(OptionsMenu, RatePrivacyAndQuitGoThroughThePlatform) {
+    openMenu();
+    tapRow("Rate");
+    tapRow("PrivacyPolicy");
+    EXPECT_FALSE(device().quitRequested);
+    tapRow("Quit");
+    ASSERT_EQ(device().openedUrls.size(), 2u);
+    EXPECT_EQ(device().openedUrls[0], kStorePageUrl);
+    EXPECT_EQ(device().openedUrls[1], kPrivacyPolicyUrl);
+    EXPECT_TRUE(device().quitRequested);
+    EXPECT_TRUE(device().shared.empty());
+}
+
+TEST_F(OptionsMenu, TheVibrationRowTogglesTheSettingShowsItAndSavesIt) {
+    openMenu();
+    tapRow("Vibration");
+    EXPECT_FALSE(scr_Perm::bl_setVibrate);
+    EXPECT_EQ(game().img_Vib->sprite, game().spr_VibOff);
+    EXPECT_FALSE(readSave().bl_setVibrate);
+    tapRow("Vibration");
+    EXPECT_TRUE(scr_Perm::bl_setVibrate);
+    EXPECT_EQ(game().img_Vib->sprite, game().spr_VibOn);
+    EXPECT_TRUE(menu().activeSelf());  // the menu stays open for more
+}
+
+TEST_F(OptionsMenu, TheCloseButtonReturnsToTheTitleWhereATapStarts) {
+    openMenu();
+    tap(object("Canvas/OptionsMenu/Menu/Panel/Close"));
+    EXPECT_FALSE(menu().activeSelf());
+    EXPECT_FALSE(scr_Game::bl_start);
+    tapToStart();
+    EXPECT_FALSE(game().obj_option->activeSelf());
+}
+
+TEST_F(OptionsMenu, ThePlatformsNoticeShowsWhileThePlatformShowsIt) {
+    eng::GameObject& notice = object("NoticeCanvas/Notice");
+    EXPECT_FALSE(notice.activeSelf());
+    platform.shownNotice = "Link copied";
+    frames(1);
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_EQ(object("NoticeCanvas/Notice/Text").getComponent<eng::Text>()->text, "Link copied");
+    platform.shownNotice.clear();
+    frames(1);
+    EXPECT_FALSE(notice.activeSelf());
+}
+
+}  // namespace
+}  // namespace ruzar::test
