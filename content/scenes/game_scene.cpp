@@ -321,21 +321,6 @@ void addConsentPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
                   {eng::bindAction<&Scr_PP::PrivacyPolicy>(consent, "Scr_PP.PrivacyPolicy")});
 }
 
-scr_Sounds& addSoundHolder(eng::Scene& s) {
-    eng::GameObject& holder = s.create("Sounds");
-    holder.addComponent<eng::AudioSource>();
-    auto& sounds = holder.addComponent<scr_Sounds>();
-    const GameSounds& clips = gameSounds();
-    sounds.ac_but_ = clips.ac_but;
-    sounds.ac_win_ = clips.ac_win;
-    sounds.ac_nextStage_ = clips.ac_nextStage;
-    sounds.ac_coin_ = clips.ac_coin;
-    sounds.ac_unlock_ = clips.ac_unlock;
-    sounds.ac_perfect_ = clips.ac_perfect;
-    sounds.ac_sizeUp_ = clips.ac_sizeUp;
-    return sounds;
-}
-
 }  // namespace
 
 void buildGameScene(eng::Scene& s) {

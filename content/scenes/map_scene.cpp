@@ -84,7 +84,7 @@ void addIsland(eng::Scene& s, scr_Map& map) {
     }
 }
 
-void addInterface(eng::Scene& s, scr_Map& map) {
+void addInterface(eng::Scene& s, scr_Map& map, scr_Sounds& sounds) {
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
     ui::textPair(s, "Title", canvas, at(ui::kTopCentre, {0, -210}, {680, 110}), "BEACH MAP", 84);
 
@@ -95,12 +95,14 @@ void addInterface(eng::Scene& s, scr_Map& map) {
 
     eng::Button& back = ui::roundButton(s, "Back", canvas, at(ui::kTopLeft, {80, -80}, {110, 110}),
                                         ui::kRoundButton, gameSprites().back);
-    back.onClick.push_back(eng::bindAction<&scr_Map::Back>(map, "scr_Map.Back"));
+    ui::pressable(back, eng::bindAction<&scr_Sounds::Button>(sounds, "scr_Sounds.Button"),
+                  {eng::bindAction<&scr_Map::Back>(map, "scr_Map.Back")});
 
     eng::Image& face = ui::panel(s, "Buy", canvas, at(ui::kBottomCentre, {0, 150}, {400, 140}),
                                  ui::kGoButton, true);
     eng::Button& buy = face.gameObject().addComponent<eng::Button>();
-    buy.onClick.push_back(eng::bindAction<&scr_Map::Buy>(map, "scr_Map.Buy"));
+    ui::pressable(buy, eng::bindAction<&scr_Sounds::BuyButton>(sounds, "scr_Sounds.BuyButton"),
+                  {eng::bindAction<&scr_Map::Buy>(map, "scr_Map.Buy")});
     ui::image(s, "GemIcon", buy.transform(), at({0, 0.5f}, {80, 0}, {84, 84}), {1, 1, 1, 1})
         .sprite = gameSprites().gem;
     map.txt_cost =
@@ -113,9 +115,10 @@ void addInterface(eng::Scene& s, scr_Map& map) {
 void buildMapScene(eng::Scene& s) {
     addMainCamera(s, {0, 47, -30}, {58, 0, 0});  // the island from above
     addEventSystem(s);
+    scr_Sounds& sounds = addSoundHolder(s);
     auto& map = s.create("Map").addComponent<scr_Map>();
     addIsland(s, map);
-    addInterface(s, map);
+    addInterface(s, map, sounds);
     addPlatformNotice(s);
     addFadeOverlay(s);
 }

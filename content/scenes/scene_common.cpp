@@ -1,6 +1,8 @@
 #include "content/scenes/scene_common.h"
 
 #include "content/scenes/ui_builder.h"
+#include "content/sounds/game_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -26,6 +28,21 @@ void addMainCamera(eng::Scene& scene, eng::Vec3 position, eng::Vec3 eulerDegrees
 
 void addEventSystem(eng::Scene& scene) {
     scene.create("EventSystem").addComponent<eng::EventSystem>();
+}
+
+scr_Sounds& addSoundHolder(eng::Scene& s) {
+    eng::GameObject& holder = s.create("Sounds");
+    holder.addComponent<eng::AudioSource>();
+    auto& sounds = holder.addComponent<scr_Sounds>();
+    const GameSounds& clips = gameSounds();
+    sounds.ac_but_ = clips.ac_but;
+    sounds.ac_win_ = clips.ac_win;
+    sounds.ac_nextStage_ = clips.ac_nextStage;
+    sounds.ac_coin_ = clips.ac_coin;
+    sounds.ac_unlock_ = clips.ac_unlock;
+    sounds.ac_perfect_ = clips.ac_perfect;
+    sounds.ac_sizeUp_ = clips.ac_sizeUp;
+    return sounds;
 }
 
 eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder) {

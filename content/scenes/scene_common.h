@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "game/run/scr_Sounds.h"
 
 namespace ruzar {
 
@@ -13,6 +14,9 @@ void addEventSystem(eng::Scene& scene);
 void addFadeOverlay(eng::Scene& scene);
 // The platform's notice ("Link copied"), low on the screen over the scene's interface.
 void addPlatformNotice(eng::Scene& scene);
+
+// The sound holder, with every clip of the game.
+scr_Sounds& addSoundHolder(eng::Scene& scene);
 
 // A screen-space canvas scaled from the 720 x 1280 portrait reference.
 eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/meshes/map_meshes.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "play_fixture.h"
@@ -83,6 +84,7 @@ TEST_F(MapTest, ANewProfileShort1GemSeesEverythingHiddenAndTheFirstPriceGreyed) 
     EXPECT_EQ(balanceOut(), "24");
 
     tapBuy();
+    EXPECT_EQ(plays(gameSounds().ac_unlock), 0);
     EXPECT_EQ(scr_Perm::i_gems, 24);
     EXPECT_EQ(scr_Map::index, 0);
     EXPECT_FALSE(std::filesystem::exists(savePath()));
@@ -96,6 +98,7 @@ TEST_F(MapTest, ExactlyTheFirstPriceBuysTheFirstObjectAndSaves) {
     tapBuy();
     EXPECT_EQ(scr_Perm::i_gems, 0);
     EXPECT_EQ(scr_Map::index, 1);
+    EXPECT_EQ(plays(gameSounds().ac_unlock), 1);  // the purchase's fanfare
     EXPECT_TRUE(map().allobjects[0]->activeSelf());
     // It pops in: from nothing past full size, then settles.
     eng::Transform& bought = map().allobjects[0]->transform();
