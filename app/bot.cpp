@@ -16,6 +16,7 @@
 #include "game/play/scr_wall.h"
 #include "game/presentation/anim_button.h"
 #include "game/profile/scr_Perm.h"
+#include "game/reference_screen.h"
 #include "game/run/scr_Game.h"
 
 namespace ruzar {
@@ -215,7 +216,7 @@ void Bot::steer() {
     // The controller maps a drag to a target relative to where the machine stood at the press.
     const eng::Input& in = engine_.input();
     const float sens = scr_Player::tr->gameObject().getComponent<scr_Player>()->sens;
-    const float pixelsPerUnit = sens * in.screenWidth / scr_Player::kReferenceWidth;
+    const float pixelsPerUnit = sens * in.screenWidth / static_cast<float>(kReferenceScreenWidth);
     const float x = press_.x + (target_ - machineXAtPress_) * pixelsPerUnit;
     pointer_.moveTo({std::clamp(x, 0.0f, static_cast<float>(in.screenWidth - 1)), press_.y});
 }

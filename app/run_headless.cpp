@@ -14,14 +14,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_platform.h"
+#include "game/reference_screen.h"
 
 namespace ruzar {
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr uint64_t kDefaultSeed = 1;
-constexpr int kReferenceWidth = 720;
-constexpr int kReferenceHeight = 1280;
 constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per run, at most
 
 }  // namespace
@@ -44,8 +43,8 @@ int runHeadless(const Options& options) {
             return 2;
         }
     }
-    eng::HeadlessPlatform platform(dataDir, options.width ? options.width : kReferenceWidth,
-                                   options.height ? options.height : kReferenceHeight);
+    eng::HeadlessPlatform platform(dataDir, options.width ? options.width : kReferenceScreenWidth,
+                                   options.height ? options.height : kReferenceScreenHeight);
     // The modules outlive the engine, which unloads its scene last.
     const auto modules = makeGameModules(eng::AudioOutput::Headless);
     SceneDumpKeeper dumpKeeper;

@@ -10,13 +10,13 @@
 #include "engine/platform/sdl_frame_loop.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/gl/renderer.h"
+#include "game/reference_screen.h"
 
 namespace ruzar {
 
 namespace {
 
-constexpr int kWindowWidth = 450, kWindowHeight = 800;           // a phone held upright
-constexpr int kScreenshotWidth = 720, kScreenshotHeight = 1280;  // the reference screen
+constexpr int kWindowWidth = 450, kWindowHeight = 800;  // a phone held upright
 constexpr float kScreenshotFrame = 1.0f / 60.0f;
 
 }  // namespace
@@ -24,9 +24,11 @@ constexpr float kScreenshotFrame = 1.0f / 60.0f;
 int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook& beforeFrame) {
     const bool screenshot = !options.screenshot.empty();
     eng::SdlWindowConfig config;
-    config.width = options.width ? options.width : screenshot ? kScreenshotWidth : kWindowWidth;
+    config.width = options.width ? options.width
+                   : screenshot  ? kReferenceScreenWidth
+                                 : kWindowWidth;
     config.height = options.height ? options.height
-                    : screenshot   ? kScreenshotHeight
+                    : screenshot   ? kReferenceScreenHeight
                                    : kWindowHeight;
     config.offscreen = screenshot;
     config.dataDir = options.dataDir;

@@ -9,6 +9,7 @@
 #include "engine/ui/platform_notice.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/Scr_Fade.h"
+#include "game/reference_screen.h"
 
 namespace ruzar {
 
@@ -50,7 +51,7 @@ eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder)
     canvas.addComponent<eng::RectTransform>();
     canvas.addComponent<eng::Canvas>().sortingOrder = sortingOrder;
     auto& scaler = canvas.addComponent<eng::CanvasScaler>();
-    scaler.referenceResolution = {720, 1280};
+    scaler.referenceResolution = {kReferenceScreenWidth, kReferenceScreenHeight};
     return canvas.transform();
 }
 

@@ -18,7 +18,7 @@ void addPlatformNotice(eng::Scene& scene);
 // The sound holder, with every clip of the game.
 scr_Sounds& addSoundHolder(eng::Scene& scene);
 
-// A screen-space canvas scaled from the 720 x 1280 portrait reference.
+// A screen-space canvas scaled from the reference screen.
 eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder);
 
 }  // namespace ruzar

@@ -72,7 +72,8 @@ void scr_Player::onStart() {
 
 void scr_Player::onFrame() {
     const eng::Input& input = eng::Engine::current().input();
-    const float screenScale = static_cast<float>(input.screenWidth) / kReferenceWidth;
+    const float screenScale =
+        static_cast<float>(input.screenWidth) / static_cast<float>(kReferenceScreenWidth);
     const float p = input.pointer.position.x;
 
     if (input.pointer.pressed) {

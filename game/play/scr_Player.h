@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail.h"
+#include "game/reference_screen.h"
 
 namespace ruzar {
 
@@ -25,12 +26,12 @@ class scr_Player final : public eng::Behaviour<scr_Player> {
     static void resetStatics() { launch_.restore(); }
 
     // Tuning, read by the content that builds the machine, the cups that grow it and the bot.
-    static constexpr float kReferenceWidth = 720.0f;  // a drag is measured on a screen this wide
-    static constexpr float kSteerSensitivity = 8;     // pixels of drag per world unit there
-    static constexpr float kPullZoneAhead = 4.5f;     // the pull zone's centre, ahead of the origin
-    static constexpr float kStartScale = 1.8f;        // the machine's size as a run starts
-    static constexpr float kHeightFactor = 0.6666f;   // its height, as a share of its size
-    static constexpr float kStartSpeed = 50;          // top speed on the first stage
+    static constexpr float kSteerSensitivity = 8;    // pixels of drag per world unit, on the
+                                                     // reference screen's width
+    static constexpr float kPullZoneAhead = 4.5f;    // the pull zone's centre, ahead of the origin
+    static constexpr float kStartScale = 1.8f;       // the machine's size as a run starts
+    static constexpr float kHeightFactor = 0.6666f;  // its height, as a share of its size
+    static constexpr float kStartSpeed = 50;         // top speed on the first stage
     // What each opened bridge adds: size, camera distance (a share of the start's), top speed.
     static constexpr float kSizeUpStep = 0.25f;
     static constexpr float kCameraBackStep = 0.1f;
