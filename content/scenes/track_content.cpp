@@ -202,8 +202,9 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     gap.transform().setLocalPosition({0, kRootToGround, 0});
     eng::GameObject& farPost = s.create("FarPost", &gap.transform());
     farPost.transform().setLocalPosition({0, 0, kTemplateGroundLength / 2 + kFarPostBeyondEnd});
-    // The counter keeps its size while the gap pieces widen with the track.
-    cup.txt_ballCount = &addCounter(s, farPost.transform(), {0, 8, -4.5f});
+    // The counter floats over the cup, and keeps its size while the gap pieces widen.
+    cup.txt_ballCount =
+        &addCounter(s, farPost.transform(), {0, 8, kCupBeyondEnd - kFarPostBeyondEnd});
     for (const float side : {-1.0f, 1.0f}) {
         eng::GameObject& post =
             meshObject(s, side < 0 ? "PostL" : "PostR", &farPost.transform(), meshes.unitBox,
