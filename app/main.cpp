@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/bot.h"
 #include "app/game_setup.h"
 #include "app/options.h"
+#include "app/pointer_script.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
 #include "app/save_show.h"
@@ -35,12 +38,24 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (options->headless) return ruzar::runHeadless(*options);
+    std::optional<ruzar::PointerScript> pointer;
+    if (!options->pointerScript.empty()) {
+        std::string failure;
+        pointer = ruzar::PointerScript::load(options->pointerScript, failure);
+        if (!pointer) {
+            std::fprintf(stderr, "ruzar: --pointer %s\n", failure.c_str());
+            return 2;
+        }
+    }
+    if (options->headless) return ruzar::runHeadless(*options, pointer ? &*pointer : nullptr);
 
     const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {
         ruzar::registerGameScenes(engine);
         return ruzar::makeGameModules(eng::AudioOutput::Device, &renderer);
     };
+    if (pointer)
+        return ruzar::withProfileStatus(
+            ruzar::runWindow(*options, setup, ruzar::replayPointer(*pointer)));
     if (!options->bot) return ruzar::withProfileStatus(ruzar::runWindow(*options, setup));
 
     // The bot plays in the window through the window's own pointer, for a person to watch.

@@ -1,8 +1,9 @@
 #include "app/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
+
+#include "app/parse_number.h"
 
 namespace ruzar {
 
@@ -40,13 +41,6 @@ std::string_view modeName(ModeSet mode) {
         default:
             return "a window";
     }
-}
-
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc{} && ptr == end;
 }
 
 bool parseSize(const std::string& text, int& w, int& h) {
@@ -153,6 +147,15 @@ constexpr OptionSpec kOptions[] = {
              return "--scene needs 0 (the game) or 1 (the beach map), not '" + v + "'";
          return std::string();
      }},
+    {"--pointer", "FILE",
+     "replay taps and drags from FILE, one event a line:\nFRAME down|move|up X Y (FRAME from 0, "
+     "X Y in pixels)",
+     kGameModes, "",
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--pointer needs a file");
+         o.pointerScript = v;
+         return std::string();
+     }},
     {"--help", "", "show this text", kAllModes, "",
      [](Options& o, const std::string&) {
          o.help = true;
@@ -187,6 +190,8 @@ std::string checkConflicts(const Options& o, const std::vector<const OptionSpec*
     }
     // The bot plays its runs in the game scene.
     if (o.scene != 0 && o.bot) return "--scene cannot be used with --bot";
+    // Both would drive the one pointer.
+    if (!o.pointerScript.empty() && o.bot) return "--pointer cannot be used with --bot";
     return {};
 }
 

@@ -22,9 +22,10 @@ struct Options {
     std::string screenshot;
     int width = 0, height = 0;  // 0: the mode's default
     std::string dumpScene;
-    std::string stats;   // per-frame report file
-    int startLevel = 0;  // 0: as the profile says
-    int scene = 0;       // the scene to show once the game scene has read the profile
+    std::string stats;          // per-frame report file
+    int startLevel = 0;         // 0: as the profile says
+    int scene = 0;              // the scene to show once the game scene has read the profile
+    std::string pointerScript;  // taps and drags to replay (see PointerScript)
     bool help = false;
 
     // `ruzar save show [FILE]`

@@ -9,6 +9,7 @@
 #include "app/bot.h"
 #include "app/frame_stats.h"
 #include "app/game_setup.h"
+#include "app/pointer_script.h"
 #include "app/scene_dump_keeper.h"
 #include "app/start_scene.h"
 #include "engine/core/engine.h"
@@ -25,7 +26,7 @@ constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per 
 
 }  // namespace
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, PointerScript* pointer) {
     const std::string& dataDir = options.dataDir;
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
@@ -56,6 +57,7 @@ int runHeadless(const Options& options) {
     engine.loadScene(0);
     const auto quitting = [&] { return engine.quitRequested() || platform.quitRequested; };
     const auto frame = [&] {
+        if (pointer) pointer->feed(engine.time().frameCount, platform.pointer());
         engine.frame(kHeadlessFrame);
         if (stats) stats->write(engine);
         openStartScene(engine, options.scene);

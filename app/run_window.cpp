@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/frame_stats.h"
+#include "app/pointer_script.h"
 #include "app/start_scene.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl_frame_loop.h"
@@ -90,6 +91,13 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
         std::fprintf(stderr, "ruzar: %s\n", e.what());
         return 1;
     }
+}
+
+FrameHook replayPointer(PointerScript& script) {
+    return [&script](eng::Engine& engine, eng::SdlPlatform& window) {
+        script.feed(engine.time().frameCount, window.pointer().tracker());
+        return true;
+    };
 }
 
 }  // namespace ruzar

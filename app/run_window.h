@@ -15,6 +15,8 @@ class SdlPlatform;
 
 namespace ruzar {
 
+class PointerScript;
+
 // Registers the scenes and creates the game's modules (physics, interface, audio), in the order
 // they are to run; runWindow adds them to the engine, then the renderer last, and keeps them for
 // as long as the window is open. The renderer is passed so that the interface can hand it its
@@ -29,5 +31,8 @@ using SceneSetupFn =
 // returning false.
 using FrameHook = std::function<bool(eng::Engine&, eng::SdlPlatform&)>;
 int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook& beforeFrame = {});
+
+// A hook for runWindow that replays `script` on the window's own pointer, beside the mouse.
+FrameHook replayPointer(PointerScript& script);
 
 }  // namespace ruzar

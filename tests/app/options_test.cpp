@@ -25,6 +25,9 @@ TEST(Options, EachModeTakesItsOptions) {
         {"--bot", "--levels", "3", "--seed", "9", "--frames", "60", "--size", "450x800"},
         {"--headless", "--bot", "--levels", "2", "--dump-scene", "s.json", "--data-dir", "d"},
         {"--screenshot", "s.png", "--frames", "30", "--bot", "--size", "360x640"},
+        {"--pointer", "taps.txt"},
+        {"--headless", "--pointer", "taps.txt", "--dump-scene", "s.json"},
+        {"--screenshot", "s.png", "--pointer", "taps.txt"},
         {"save", "show", "--data-dir", "d"},
         {"save", "show", "f.dat"},
         {"--headless", "--screenshot", "s.png", "--help"},  // help answers anything
@@ -62,6 +65,8 @@ TEST(Options, AnOptionOutsideItsModeIsAnError) {
         {{"save", "show", "--frames", "5"}, "--frames cannot be used with save show"},
         {{"save", "show", "f.dat", "--data-dir", "d"},
          "--data-dir cannot be used with save show FILE"},
+        {{"save", "show", "--pointer", "taps.txt"}, "--pointer cannot be used with save show"},
+        {{"--headless", "--bot", "--pointer", "taps.txt"}, "--pointer cannot be used with --bot"},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(c.args);
@@ -92,9 +97,10 @@ TEST(Options, BadValuesAreNamed) {
 
 TEST(Options, TheHelpListsEveryOption) {
     const std::string help = usageText();
-    for (const char* option : {"--headless", "--frames N", "--bot", "--levels N", "--seed S",
-                               "--data-dir DIR", "--screenshot FILE.png", "--size WxH",
-                               "--dump-scene FILE.json", "--help", "save show [FILE]"})
+    for (const char* option :
+         {"--headless", "--frames N", "--bot", "--levels N", "--seed S", "--data-dir DIR",
+          "--screenshot FILE.png", "--size WxH", "--dump-scene FILE.json", "--pointer FILE",
+          "--help", "save show [FILE]"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

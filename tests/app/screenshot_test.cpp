@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "app/game_setup.h"
+#include "app/pointer_script.h"
 #include "app/run_window.h"
 #include "engine/core/log.h"
 #include "game/game_fixture.h"
+#include "game/profile/save_file.h"
 
 namespace ruzar {
 namespace {
@@ -95,6 +98,26 @@ TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
     // "TAP TO START" in white letters across the lower middle; the water below has none.
     EXPECT_GT(shot.whiteIn(130, 860, 590, 930), 3000);
     EXPECT_LT(shot.whiteIn(250, 1150, 470, 1200), 300);
+    std::filesystem::remove_all(dir);
+}
+
+// A scripted tap offscreen: the vibration button turns vibration off, and the file says so.
+TEST(Screenshot, AReplayedTapPressesAButtonOffscreen) {
+    const std::filesystem::path dir = test::freshDataDir();
+    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    std::istringstream taps("30 down 90 90\n31 up 90 90\n");
+    std::string error;
+    auto script = PointerScript::parse(taps, "taps", error);
+    ASSERT_TRUE(script) << error;
+    Options options;
+    options.screenshot = (dir / "tapped.png").string();
+    options.frames = 40;
+    options.dataDir = dir.string();
+    const Image shot = render(options, replayPointer(*script));
+    EXPECT_EQ(shot.width, 720);
+    Data saved;
+    readSaveFileInto(dir / "data2.dat", saved);
+    EXPECT_FALSE(saved.bl_setVibrate);
     std::filesystem::remove_all(dir);
 }
 
