@@ -18,6 +18,9 @@
 namespace ruzar {
 namespace {
 
+constexpr const char* kOptionsThenVibration =
+    "30 down 90 90\n31 up 90 90\n40 down 360 440\n41 up 360 440\n";
+
 std::optional<PointerScript> parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
     return PointerScript::parse(in, "taps.txt", error);
@@ -94,16 +97,17 @@ TEST(PointerScript, AReplayedTapPressesAButtonOfTheHeadlessGame) {
     eng::log::setQuiet(true);
     test::resetLaunchState();
     const std::filesystem::path dir = test::freshDataDir();
-    // Vibration on; its button sits at the top left of the 720 x 1280 screen.
+    // Vibration on. The options button at the top left of the 720 x 1280 screen opens the
+    // menu, whose vibration row sits above the middle.
     std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
-    std::ofstream(dir / "taps.txt") << "30 down 90 90\n31 up 90 90\n";
+    std::ofstream(dir / "taps.txt") << kOptionsThenVibration;
     std::string error;
     auto script = PointerScript::load((dir / "taps.txt").string(), error);
     ASSERT_TRUE(script) << error;
 
     Options o;
     o.headless = true;
-    o.frames = 40;
+    o.frames = 50;
     o.dataDir = dir.string();
     ASSERT_EQ(runHeadless(o, &*script), 0);
     Data saved;

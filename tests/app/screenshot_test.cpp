@@ -101,17 +101,19 @@ TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
     std::filesystem::remove_all(dir);
 }
 
-// A scripted tap offscreen: the vibration button turns vibration off, and the file says so.
+// Scripted taps offscreen: the options menu's vibration button turns vibration off, and the file
+// says so.
 TEST(Screenshot, AReplayedTapPressesAButtonOffscreen) {
     const std::filesystem::path dir = test::freshDataDir();
     std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
-    std::istringstream taps("30 down 90 90\n31 up 90 90\n");
+    // The options button at the top left, then the menu's vibration row above the middle.
+    std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 440\n41 up 360 440\n");
     std::string error;
     auto script = PointerScript::parse(taps, "taps", error);
     ASSERT_TRUE(script) << error;
     Options options;
     options.screenshot = (dir / "tapped.png").string();
-    options.frames = 40;
+    options.frames = 50;
     options.dataDir = dir.string();
     const Image shot = render(options, replayPointer(*script));
     EXPECT_EQ(shot.width, 720);
