@@ -249,7 +249,7 @@ void Bot::report() {
 
 bool Bot::findContinueButton(eng::Vec2& pixels) const {
     // The result panel's continue button, where the interface laid it out this frame.
-    const auto* ui = engine_.findModule<eng::Interface>();
+    const auto* ui = engine_.module<eng::Interface>();
     if (!ui) return false;
     for (const eng::UiElement& e : ui->layout().elements()) {
         const auto* button = e.object->getComponent<eng::Button>();

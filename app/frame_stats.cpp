@@ -19,8 +19,8 @@ std::optional<FrameStatsFile> FrameStatsFile::open(const std::string& path, std:
 }
 
 void FrameStatsFile::write(const eng::Engine& engine) {
-    const auto* physics = engine.findModule<eng::PhysicsWorld>();
-    const auto* renderer = engine.findModule<eng::Renderer>();
+    const auto* physics = engine.module<eng::PhysicsWorld>();
+    const auto* renderer = engine.module<eng::Renderer>();
     const eng::FrameTimings& t = engine.lastFrameTimings();
     char line[160];
     std::snprintf(line, sizeof line, "%ld %.3f %.3f %.3f %zu %d %.4f\n", engine.time().frameCount,

@@ -4,6 +4,7 @@
 #include "content/scenes/map_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/gl/renderer.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/interface.h"
 #include "game/physics_layers.h"
 #include "game/profile/scr_Perm.h"
@@ -11,21 +12,35 @@
 
 namespace ruzar {
 
-std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio,
-                                                          eng::Renderer* renderer) {
+namespace {
+
+// Adds `module` to the engine as `As` and hands it to the owners.
+template <class As, class M>
+M& add(eng::Engine& engine, std::vector<std::unique_ptr<eng::Module>>& owners,
+       std::unique_ptr<M> module) {
+    M& added = *module;
+    engine.addModule<As>(added);
+    owners.push_back(std::move(module));
+    return added;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<eng::Module>> addGameModules(eng::Engine& engine,
+                                                         eng::AudioOutput audio,
+                                                         eng::Renderer* renderer) {
     std::vector<std::unique_ptr<eng::Module>> modules;
-    auto physics = std::make_unique<eng::PhysicsWorld>();
-    applyPhysicsLayers(physics->layers());
-    physics->setDrawing(renderer != nullptr);
-    modules.push_back(std::move(physics));
-    auto interface = std::make_unique<eng::Interface>();
+    auto& physics = add<eng::PhysicsWorld>(engine, modules, std::make_unique<eng::PhysicsWorld>());
+    applyPhysicsLayers(physics.layers());
+    physics.setDrawing(renderer != nullptr);
+    add<eng::RenderWorld>(engine, modules, std::make_unique<eng::RenderWorld>());
+    auto& interface = add<eng::Interface>(engine, modules, std::make_unique<eng::Interface>());
     if (renderer) {
-        interface->setDrawing(true);
-        renderer->setUiDrawList(&interface->drawList());
+        interface.setDrawing(true);
+        renderer->setUiDrawList(&interface.drawList());
     }
-    modules.push_back(std::move(interface));
-    modules.push_back(std::make_unique<eng::Audio>(audio));
-    modules.push_back(std::make_unique<OfflineAds>());
+    add<eng::Audio>(engine, modules, std::make_unique<eng::Audio>(audio));
+    add<AdService>(engine, modules, std::make_unique<OfflineAds>());
     return modules;
 }
 

@@ -13,12 +13,14 @@ class Renderer;
 
 namespace ruzar {
 
-// The game's engine modules, in the order they are to run: physics, interface, audio and the
-// advertising controller. With a renderer the interface draws and hands it its triangles;
-// without one (headless) it still lays out and routes the pointer. The engine does not own its
-// modules: the caller adds them (before the renderer) and keeps them while the engine runs.
-std::vector<std::unique_ptr<eng::Module>> makeGameModules(eng::AudioOutput audio,
-                                                          eng::Renderer* renderer = nullptr);
+// Creates the game's engine modules and adds them to `engine` in the order they are to run:
+// physics, the render world, the interface, audio and the advertising controller. With a
+// renderer the interface draws and hands it its triangles; without one (headless) it still lays
+// out and routes the pointer. The engine does not own its modules: the caller keeps the returned
+// ones for longer than the engine and adds the renderer after them.
+std::vector<std::unique_ptr<eng::Module>> addGameModules(eng::Engine& engine,
+                                                         eng::AudioOutput audio,
+                                                         eng::Renderer* renderer = nullptr);
 
 // Registers the game scene (0) and the map scene (1), kSceneCount in all.
 void registerGameScenes(eng::Engine& engine);

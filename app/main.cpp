@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
 
     const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {
         ruzar::registerGameScenes(engine);
-        return ruzar::makeGameModules(eng::AudioOutput::Device, &renderer);
+        return ruzar::addGameModules(engine, eng::AudioOutput::Device, &renderer);
     };
     if (pointer)
         return ruzar::withProfileStatus(

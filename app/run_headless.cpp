@@ -47,12 +47,12 @@ int runHeadless(const Options& options, PointerScript* pointer) {
     eng::HeadlessPlatform platform(dataDir, options.width ? options.width : kReferenceScreenWidth,
                                    options.height ? options.height : kReferenceScreenHeight);
     // The modules outlive the engine, which unloads its scene last.
-    const auto modules = makeGameModules(eng::AudioOutput::Headless);
+    std::vector<std::unique_ptr<eng::Module>> modules;
     SceneDumpKeeper dumpKeeper;
     eng::Engine engine(platform, options.seedGiven ? options.seed : kDefaultSeed);
     // First, so that it sees the scene before any other module lets go of it.
     if (!options.dumpScene.empty()) engine.addModule(dumpKeeper);
-    for (const auto& module : modules) engine.addModule(*module);
+    modules = addGameModules(engine, eng::AudioOutput::Headless);
     registerGameScenes(engine);
     engine.loadScene(0);
     const auto quitting = [&] { return engine.quitRequested() || platform.quitRequested; };

@@ -51,7 +51,6 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
         eng::Renderer renderer([&platform] { platform->swapWindow(); });
         eng::Engine engine(*platform, options.seedGiven ? options.seed : 1);
         modules = setup(engine, renderer);
-        for (const auto& module : modules) engine.addModule(*module);
         engine.addModule(renderer);
         engine.loadScene(0);
 

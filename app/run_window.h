@@ -17,10 +17,10 @@ namespace ruzar {
 
 class PointerScript;
 
-// Registers the scenes and creates the game's modules (physics, interface, audio), in the order
-// they are to run; runWindow adds them to the engine, then the renderer last, and keeps them for
-// as long as the window is open. The renderer is passed so that the interface can hand it its
-// draw list. Scene 0 is loaded afterwards.
+// Registers the scenes and creates the game's modules (physics, render world, interface, audio),
+// adding them to the engine in the order they are to run; runWindow adds the renderer after them
+// and keeps them for as long as the window is open. The renderer is passed so that the interface
+// can hand it its draw list. Scene 0 is loaded afterwards.
 using SceneSetupFn =
     std::function<std::vector<std::unique_ptr<eng::Module>>(eng::Engine&, eng::Renderer&)>;
 

@@ -9,7 +9,7 @@ namespace {
 class Spinner final : public eng::Behaviour<Spinner> {
   public:
     void onFrame() override {
-        angle += 90.0f * eng::Engine::current().time().deltaTime;
+        angle += 90.0f * scene().engine().time().deltaTime;
         transform().setLocalEulerAngles({0, angle, 0});
     }
     float angle = 0;

@@ -25,7 +25,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/primitives.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 #include "engine/render/trail.h"
 
 namespace {
@@ -75,7 +75,7 @@ class Driver final : public Behaviour<Driver> {
     float timer = 0;
 
     void onFrame() override {
-        const float dt = Engine::current().time().deltaTime;
+        const float dt = scene().engine().time().deltaTime;
         Vec3 p = transform().localPosition();
         p.z += kSpeed * dt;
         p.x = 6 * std::sin(p.z * 0.05f);
@@ -91,7 +91,7 @@ class Driver final : public Behaviour<Driver> {
 };
 
 void buildBeach(Scene& scene) {
-    RenderSettings& look = renderSettings();
+    RenderSettings& look = scene.engine().module<RenderWorld>()->settings;
     look.fogColor = {0.80f, 0.93f, 1.0f, 1};
     look.fogStart = 40;
     look.fogEnd = 220;
@@ -275,7 +275,9 @@ int main(int argc, char** argv) {
     UiDrawList interface;
     fillInterface(interface, width, height);
     renderer.setUiDrawList(&interface);
+    RenderWorld world;
     Engine engine(*platform);
+    engine.addModule(world);
     engine.addModule(renderer);
     engine.registerScene(0, buildBeach);
     engine.loadScene(0);

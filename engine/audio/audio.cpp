@@ -5,7 +5,6 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
-#include "engine/core/engine.h"
 
 namespace eng {
 
@@ -21,10 +20,10 @@ Audio::Audio(AudioOutput output) {
 
 Audio::~Audio() = default;
 
-void Audio::play(const std::shared_ptr<AudioClip>& clip, float volume) {
+void Audio::play(const std::shared_ptr<AudioClip>& clip, float volume, const Time& now) {
     if (!clip) return;
     const float level = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    backend_->play(clip, level, Engine::current().time());
+    backend_->play(clip, level, now);
 }
 
 }  // namespace eng

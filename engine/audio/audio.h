@@ -16,17 +16,17 @@ enum class AudioOutput {
     Headless,  // plays nothing, records every play (HeadlessAudio)
 };
 
-// The engine's audio: audio sources find it with Engine::findModule<Audio>() and play their
-// one-shots through it. Plays overlap; nothing stops a sound once started. Everything runs on
-// the engine's thread (SDL's device callback is SDL's own business).
+// The engine's audio: audio sources find it through their scene's engine (module<Audio>()) and
+// play their one-shots through it. Plays overlap; nothing stops a sound once started. Everything
+// runs on the engine's thread (SDL's device callback is SDL's own business).
 class Audio final : public Module {
   public:
     explicit Audio(AudioOutput output);
     ~Audio() override;
 
-    // Starts `clip` at `volume` (clamped to 0..1) on the running engine's clock. A null clip
+    // Starts `clip` at `volume` (clamped to 0..1) at `now` on the engine's clock. A null clip
     // plays nothing.
-    void play(const std::shared_ptr<AudioClip>& clip, float volume = 1);
+    void play(const std::shared_ptr<AudioClip>& clip, float volume, const Time& now);
 
     AudioBackend& backend() { return *backend_; }
     // The record of plays when the output is Headless; null on a device.

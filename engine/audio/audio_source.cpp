@@ -8,14 +8,15 @@ namespace eng {
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!isLive()) return;
-    Audio* audio = Engine::current().findModule<Audio>();
+    Engine& engine = scene().engine();
+    Audio* audio = engine.module<Audio>();
     if (!audio) {
         static bool warned = false;
         if (!warned) log::warn("audio: no Audio module in the engine; sources play nothing");
         warned = true;
         return;
     }
-    audio->play(clip, volume * volumeScale);
+    audio->play(clip, volume * volumeScale, engine.time());
 }
 
 }  // namespace eng

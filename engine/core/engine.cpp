@@ -1,7 +1,6 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -9,8 +8,6 @@
 namespace eng {
 
 namespace {
-Engine* gCurrent = nullptr;
-
 using Clock = std::chrono::steady_clock;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -18,23 +15,22 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 }  // namespace
 
-Engine::Engine(Platform& platform, uint64_t seed)
-    : platform_(&platform), random_(seed), previous_(gCurrent) {
-    gCurrent = this;
-}
+Engine::Engine(Platform& platform, uint64_t seed) : platform_(&platform), random_(seed) {}
 
 Engine::~Engine() {
     unloadScene();
-    gCurrent = previous_;
 }
 
-Engine& Engine::current() {
-    assert(gCurrent && "no engine is running");
-    return *gCurrent;
+void Engine::addModule(Module& module, std::type_index type) {
+    if (findModule(type))
+        throw std::logic_error(std::string("a second module of type ") + type.name());
+    modules_.emplace_back(type, &module);
 }
 
-void Engine::addModule(Module& module) {
-    modules_.push_back(&module);
+Module* Engine::findModule(std::type_index type) const {
+    for (const auto& [key, module] : modules_)
+        if (key == type) return module;
+    return nullptr;
 }
 
 void Engine::registerScene(int buildIndex, SceneBuilder builder) {
@@ -53,7 +49,7 @@ void Engine::loadScene(int buildIndex) {
 
 void Engine::unloadScene() {
     if (!scene_) return;
-    for (Module* m : modules_) m->sceneUnloading(*this, *scene_);
+    for (const auto& [type, m] : modules_) m->sceneUnloading(*this, *scene_);
     scene_.reset();
 }
 
@@ -64,7 +60,7 @@ void Engine::startPendingScene() {
     ++sceneLoadCount_;
     builders_.at(index)(*scene_);
     scene_->finishBuild();
-    for (Module* m : modules_) m->sceneLoaded(*this, *scene_);
+    for (const auto& [type, m] : modules_) m->sceneLoaded(*this, *scene_);
 }
 
 void Engine::frame(float frameSeconds) {
@@ -77,7 +73,7 @@ void Engine::frame(float frameSeconds) {
     ++time_.frameCount;
 
     platform_->pollInput(input_);
-    for (Module* m : modules_) m->beginFrame(*this);
+    for (const auto& [type, m] : modules_) m->beginFrame(*this);
 
     if (scene_) scene_->runPendingStarts();
 
@@ -94,7 +90,7 @@ void Engine::frame(float frameSeconds) {
             scene_->runPendingStarts();
             scene_->runPhysicsStep();
         }
-        for (Module* m : modules_) m->simulate(*this, time_.fixedDeltaTime);
+        for (const auto& [type, m] : modules_) m->simulate(*this, time_.fixedDeltaTime);
         if (scene_) scene_->recordPhysicsStep();
         time_.inPhysicsStep = false;
     }
@@ -110,7 +106,7 @@ void Engine::frame(float frameSeconds) {
 
     const Clock::time_point renderStart = Clock::now();
     if (scene_) scene_->applyDrawInterpolation(time_.interpolation);
-    for (Module* m : modules_) m->render(*this);
+    for (const auto& [type, m] : modules_) m->render(*this);
     timings_.renderMs = millisecondsBetween(renderStart, Clock::now());
 
     if (scene_) scene_->flushDestroyed();

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_timings.h"
@@ -19,7 +22,8 @@ namespace eng {
 using SceneBuilder = std::function<void(Scene&)>;
 
 // The runtime: clocks, random numbers, input, the platform, the modules and the loaded scene.
-// One engine runs at a time (Engine::current); components reach it through that.
+// Components reach it through their scene (scene().engine()), and its modules through it; nothing
+// is process-wide, so engines can run side by side.
 //
 // One call of frame() runs one whole frame, so a desktop loop, the headless runner and a
 // browser's animation callback all drive the same code:
@@ -37,21 +41,26 @@ class Engine {
     Engine(const Engine&) = delete;
     ~Engine();
 
-    static Engine& current();
-
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
     Platform& platform() { return *platform_; }
 
-    // Modules are called in the order they were added; the engine does not own them.
-    void addModule(Module& module);
+    // Modules are called in the order they were added; the engine does not own them, and they
+    // outlive it (unloading its scene still calls them). Each is found by the type it was added
+    // as, one of a kind: addModule(physics) is module<PhysicsWorld>(); an implementation of an
+    // interface is added as the interface, addModule<AdService>(ads).
     template <class M>
-    M* findModule() const {
-        for (Module* m : modules_)
-            if (auto* found = dynamic_cast<M*>(m)) return found;
-        return nullptr;
+    void addModule(M& module) {
+        static_assert(std::is_base_of_v<Module, M> && !std::is_same_v<M, Module>,
+                      "a module is added as its own type or as the interface it implements");
+        addModule(module, typeid(M));
+    }
+    // The module added as M, or null.
+    template <class M>
+    M* module() const {
+        return static_cast<M*>(findModule(typeid(M)));
     }
 
     void registerScene(int buildIndex, SceneBuilder builder);
@@ -71,6 +80,8 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
   private:
+    void addModule(Module& module, std::type_index type);
+    Module* findModule(std::type_index type) const;
     void startPendingScene();
     void unloadScene();
 
@@ -78,7 +89,7 @@ class Engine {
     Time time_;
     Random random_;
     Input input_;
-    std::vector<Module*> modules_;
+    std::vector<std::pair<std::type_index, Module*>> modules_;  // in order, by the type added as
     std::map<int, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> requestedScene_;
@@ -87,7 +98,6 @@ class Engine {
     FrameTimings timings_;
     int sceneLoadCount_ = 0;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace eng

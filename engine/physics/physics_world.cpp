@@ -18,8 +18,6 @@ namespace eng {
 
 namespace {
 
-PhysicsWorld* gCurrent = nullptr;
-
 // Bullet's damping keeps (1 − d)^Δt of the velocity per step; drag keeps e^(−drag·Δt).
 btScalar dampingFor(float drag) {
     return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 1.0f);
@@ -697,18 +695,9 @@ class PhysicsWorld::Impl {
     btNodeStack leafStack_;
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
-    gCurrent = this;
-}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    impl_.reset();
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-PhysicsWorld* PhysicsWorld::current() {
-    return gCurrent;
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 std::string PhysicsWorld::bulletSettings() const {
     return impl_->bulletSettings();

@@ -16,9 +16,9 @@ class Volume;
 struct VolumeSim;
 struct BodySim;
 
-// The physics module: a Bullet world that simulates the live rigid bodies and volumes of the
-// running scene. Add it to the engine before the renderer and before any scene loads; one world
-// runs at a time (PhysicsWorld::current).
+// The physics module: a Bullet world that simulates the live rigid bodies and volumes of its
+// engine's running scene. Add it to the engine before the renderer and before any scene loads;
+// volumes and bodies find it through their scene's engine (without one they do not simulate).
 //
 // One physics step (Module::simulate, after the step's physics-step calls):
 //  1. layer changes and matrix edits since the last step re-filter contacts;
@@ -70,9 +70,6 @@ class PhysicsWorld final : public Module {
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     ~PhysicsWorld() override;
-
-    // The running world, or null.
-    static PhysicsWorld* current();
 
     // The layer collision matrix: a project setting, read at the start of every step.
     LayerMatrix& layers() { return layers_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/simulation.h"
@@ -161,7 +162,7 @@ void RigidBody::fields(FieldVisitor& v) {
 }
 
 void RigidBody::onEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->add(*this);
+    if (PhysicsWorld* world = scene().engine().module<PhysicsWorld>()) world->add(*this);
 }
 
 void RigidBody::onDisable() {

@@ -1,5 +1,6 @@
 #include "engine/physics/volume.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/simulation.h"
@@ -63,7 +64,7 @@ void Volume::fields(FieldVisitor& v) {
 }
 
 void Volume::onEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->add(*this);
+    if (PhysicsWorld* world = scene().engine().module<PhysicsWorld>()) world->add(*this);
 }
 
 void Volume::onDisable() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/render/live_list.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
@@ -17,8 +17,8 @@ class BlobShadow final : public Behaviour<BlobShadow> {
     float groundHeight = 0;  // world y of the surface the shadow lies on
     float fadeHeight = 6;    // height above the ground at which the shadow is gone
 
-    void onEnable() override { LiveList<BlobShadow>::add(this); }
-    void onDisable() override { LiveList<BlobShadow>::remove(this); }
+    void onEnable() override { RenderWorld::join(*this); }
+    void onDisable() override { RenderWorld::leave(*this); }
 
     void fields(FieldVisitor& v) override {
         v.visit("radius", radius);

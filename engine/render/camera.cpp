@@ -7,14 +7,8 @@
 
 namespace eng {
 
-Camera* Camera::main() {
-    for (Camera* c : LiveList<Camera>::all())
-        if (c->isMain || c->gameObject().compareTag("MainCamera")) return c;
-    return nullptr;
-}
-
 float Camera::aspect() const {
-    const Input& input = Engine::current().input();
+    const Input& input = scene().engine().input();
     return input.screenHeight > 0 ? static_cast<float>(input.screenWidth) / input.screenHeight
                                   : 1.0f;
 }
@@ -40,7 +34,7 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Input& input = Engine::current().input();
+    const Input& input = scene().engine().input();
     const Vec4 clip = projectionMatrix() * viewMatrix() * Vec4(world, 1);
     const float w = clip.w != 0 ? clip.w : 1e-6f;
     const Vec2 ndc(clip.x / w, clip.y / w);

@@ -5,13 +5,13 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
-#include "engine/render/live_list.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
 // A perspective view from the object's position along its forward axis. Live cameras draw in
-// order of `depth`; the main camera (Camera::main) is the first live camera tagged "MainCamera"
-// or flagged `isMain`. The aspect ratio follows the screen.
+// order of `depth`; the main camera (RenderWorld::mainCamera) is the first live camera tagged
+// "MainCamera" or flagged `isMain`. The aspect ratio follows the screen.
 class Camera final : public Behaviour<Camera> {
   public:
     enum class Clear {
@@ -29,9 +29,7 @@ class Camera final : public Behaviour<Camera> {
     uint32_t cullingMask = ~0u;  // bit n set: objects on physics layer n are drawn
     bool isMain = false;
 
-    static Camera* main();
-
-    // Width over height of the screen (Engine::current().input()).
+    // Width over height of the screen of the camera's engine.
     float aspect() const;
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
@@ -39,8 +37,8 @@ class Camera final : public Behaviour<Camera> {
     // z <= 0 means behind the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
 
-    void onEnable() override { LiveList<Camera>::add(this); }
-    void onDisable() override { LiveList<Camera>::remove(this); }
+    void onEnable() override { RenderWorld::join(*this); }
+    void onDisable() override { RenderWorld::leave(*this); }
 
     void fields(FieldVisitor& v) override {
         v.visit("fieldOfView", fieldOfView);

@@ -14,9 +14,4 @@ void DebugLines::addBox(const Mat4& world, Color color) {
             if (!(i & bit)) add(corner[i], corner[i | bit], color);
 }
 
-DebugLines& debugLines() {
-    static DebugLines lines;
-    return lines;
-}
-
 }  // namespace eng

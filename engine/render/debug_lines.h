@@ -7,9 +7,9 @@
 
 namespace eng {
 
-// World-space line segments for looking at invisible things (physics volumes). Producers add
-// lines only while `enabled`; the renderer draws them over the scene and clears the list after
-// every frame.
+// World-space line segments for looking at invisible things (physics volumes), kept by the
+// RenderWorld. Producers add lines only while `enabled`; the renderer draws them over the scene
+// and clears the list after every frame.
 struct DebugLines {
     struct Line {
         Vec3 from, to;
@@ -26,7 +26,5 @@ struct DebugLines {
     void addBox(const Mat4& world, Color color);
     void clear() { lines.clear(); }
 };
-
-DebugLines& debugLines();
 
 }  // namespace eng

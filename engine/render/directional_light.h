@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/render/live_list.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
@@ -13,8 +13,8 @@ class DirectionalLight final : public Behaviour<DirectionalLight> {
     Color color{1.0f, 0.96f, 0.88f, 1};  // warm afternoon sun
     float intensity = 1.0f;
 
-    void onEnable() override { LiveList<DirectionalLight>::add(this); }
-    void onDisable() override { LiveList<DirectionalLight>::remove(this); }
+    void onEnable() override { RenderWorld::join(*this); }
+    void onDisable() override { RenderWorld::leave(*this); }
 
     void fields(FieldVisitor& v) override {
         v.visit("color", color);

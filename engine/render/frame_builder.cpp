@@ -86,15 +86,15 @@ bool FrameBuilder::visible(Vec3 center, float radius) const {
     return fogCull_ <= 0 || glm::dot(center - view_.position, view_.forward) - radius < fogCull_;
 }
 
-void FrameBuilder::build(const Camera& camera) {
-    const Mat4 world = camera.transform().drawMatrix();
+void FrameBuilder::build(const RenderWorld& world, const Camera& camera) {
+    const Mat4 placement = camera.transform().drawMatrix();
     view_.view = camera.viewMatrix();
     view_.projection = camera.projectionMatrix();
     view_.viewProjection = view_.projection * view_.view;
-    view_.position = Vec3(world[3]);
-    view_.right = glm::normalize(Vec3(world[0]));
-    view_.up = glm::normalize(Vec3(world[1]));
-    view_.forward = glm::normalize(Vec3(world[2]));
+    view_.position = Vec3(placement[3]);
+    view_.right = glm::normalize(Vec3(placement[0]));
+    view_.up = glm::normalize(Vec3(placement[1]));
+    view_.forward = glm::normalize(Vec3(placement[2]));
     view_.tanHalfFov = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     view_.aspect = camera.aspect();
 
@@ -104,12 +104,12 @@ void FrameBuilder::build(const Camera& camera) {
     const Vec4 raw[6] = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
                          row[3] - row[1], row[3] + row[2], row[3] - row[2]};
     for (int i = 0; i < 6; ++i) planes_[i] = raw[i] / glm::length(Vec3(raw[i]));
-    const RenderSettings& settings = renderSettings();
+    const RenderSettings& settings = world.settings;
     fogCull_ = settings.fog ? settings.fogEnd : 0;
 
     light_ = kDefaultLight;
-    if (!LiveList<DirectionalLight>::all().empty()) {
-        const DirectionalLight& sun = *LiveList<DirectionalLight>::all().front();
+    if (!world.all<DirectionalLight>().empty()) {
+        const DirectionalLight& sun = *world.all<DirectionalLight>().front();
         const Vec3 forward(sun.transform().drawMatrix()[2]);
         if (glm::length(forward) > 1e-6f) light_.toLight = -glm::normalize(forward);
         light_.color = {sun.color.r * sun.intensity, sun.color.g * sun.intensity,
@@ -117,13 +117,13 @@ void FrameBuilder::build(const Camera& camera) {
     }
 
     stats_ = {};
-    gatherMeshes(camera);
-    gatherShadows(camera);
-    gatherParticles(camera);
-    gatherTrails(camera);
+    gatherMeshes(world, camera);
+    gatherShadows(world, camera);
+    gatherParticles(world, camera);
+    gatherTrails(world, camera);
 }
 
-void FrameBuilder::gatherMeshes(const Camera& camera) {
+void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) {
     batchIndex_.clear();
     pendingUsed_ = 0;
     instances_.clear();
@@ -132,7 +132,7 @@ void FrameBuilder::gatherMeshes(const Camera& camera) {
     transparent_.clear();
     transparentInstances_.clear();
 
-    for (const MeshRenderer* renderer : LiveList<MeshRenderer>::all()) {
+    for (const MeshRenderer* renderer : world.all<MeshRenderer>()) {
         ++stats_.renderers;
         const Material* material = renderer->material.get();
         const GameObject& object = renderer->gameObject();
@@ -200,9 +200,9 @@ void FrameBuilder::gatherMeshes(const Camera& camera) {
     }
 }
 
-void FrameBuilder::gatherShadows(const Camera& camera) {
+void FrameBuilder::gatherShadows(const RenderWorld& world, const Camera& camera) {
     shadows_.clear();
-    for (const BlobShadow* shadow : LiveList<BlobShadow>::all()) {
+    for (const BlobShadow* shadow : world.all<BlobShadow>()) {
         const GameObject& object = shadow->gameObject();
         if (!onLayer(camera, object) || !hasVisibleRenderer(object)) continue;
         const Mat4 model = object.transform().drawMatrix();
@@ -228,9 +228,9 @@ void FrameBuilder::gatherShadows(const Camera& camera) {
     }
 }
 
-void FrameBuilder::gatherParticles(const Camera& camera) {
+void FrameBuilder::gatherParticles(const RenderWorld& world, const Camera& camera) {
     particles_.clear();
-    for (const ParticleEffect* effect : LiveList<ParticleEffect>::all()) {
+    for (const ParticleEffect* effect : world.all<ParticleEffect>()) {
         if (!onLayer(camera, effect->gameObject())) continue;
         const ParticlePreset& preset = ParticleEffect::presetFor(effect->preset);
         const float shape = static_cast<float>(preset.shape);
@@ -249,10 +249,10 @@ void FrameBuilder::gatherParticles(const Camera& camera) {
     }
 }
 
-void FrameBuilder::gatherTrails(const Camera& camera) {
+void FrameBuilder::gatherTrails(const RenderWorld& world, const Camera& camera) {
     ribbons_.clear();
-    const double now = Engine::current().time().time;
-    for (const Trail* trail : LiveList<Trail>::all())
+    const double now = camera.scene().engine().time().time;
+    for (const Trail* trail : world.all<Trail>())
         if (onLayer(camera, trail->gameObject()))
             appendTrailRibbon(*trail, now, view_.position, ribbons_);
 }

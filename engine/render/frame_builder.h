@@ -14,6 +14,7 @@
 namespace eng {
 
 class Camera;
+class RenderWorld;
 
 // One drawn copy of a mesh; the layout is that of the GPU's per-instance attributes.
 struct MeshInstance {
@@ -68,8 +69,8 @@ class FrameBuilder {
         int triangles = 0;  // of the drawn copies
     };
 
-    // The screen size comes from Engine::current().input().
-    void build(const Camera& camera);
+    // What `camera` sees of `world`; the screen size and the clock are the camera's engine's.
+    void build(const RenderWorld& world, const Camera& camera);
 
     const ViewSetup& view() const { return view_; }
     const SceneLight& light() const { return light_; }
@@ -108,10 +109,10 @@ class FrameBuilder {
 
     const Bounds& boundsOf(const Mesh& mesh);
     bool visible(Vec3 center, float radius) const;
-    void gatherMeshes(const Camera& camera);
-    void gatherShadows(const Camera& camera);
-    void gatherParticles(const Camera& camera);
-    void gatherTrails(const Camera& camera);
+    void gatherMeshes(const RenderWorld& world, const Camera& camera);
+    void gatherShadows(const RenderWorld& world, const Camera& camera);
+    void gatherParticles(const RenderWorld& world, const Camera& camera);
+    void gatherTrails(const RenderWorld& world, const Camera& camera);
 
     ViewSetup view_{};
     SceneLight light_{};

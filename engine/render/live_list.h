@@ -11,15 +11,12 @@ namespace eng {
 template <class T>
 class LiveList {
   public:
-    static const std::vector<T*>& all() { return list(); }
-    static void add(T* component) { list().push_back(component); }
-    static void remove(T* component) { std::erase(list(), component); }
+    const std::vector<T*>& all() const { return components_; }
+    void add(T* component) { components_.push_back(component); }
+    void remove(T* component) { std::erase(components_, component); }
 
   private:
-    static std::vector<T*>& list() {
-        static std::vector<T*> components;
-        return components;
-    }
+    std::vector<T*> components_;
 };
 
 }  // namespace eng

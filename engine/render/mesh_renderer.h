@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/render/live_list.h"
 #include "engine/render/material.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
@@ -15,8 +15,8 @@ class MeshRenderer final : public Behaviour<MeshRenderer> {
   public:
     std::shared_ptr<Material> material;
 
-    void onEnable() override { LiveList<MeshRenderer>::add(this); }
-    void onDisable() override { LiveList<MeshRenderer>::remove(this); }
+    void onEnable() override { RenderWorld::join(*this); }
+    void onDisable() override { RenderWorld::leave(*this); }
 
     void fields(FieldVisitor& v) override { v.visit("material", material); }
 };

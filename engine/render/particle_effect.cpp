@@ -10,6 +10,8 @@ namespace eng {
 
 namespace {
 
+constexpr uint32_t kSeedWithoutWorld = 0x9e3779b9u | 1u;  // an effect outside any render world
+
 // Tuned for balls of about one unit and a machine of a few.
 constexpr ParticlePreset kPresets[] = {
     // Confetti: a fountain of paper bits that flutter down in many colours.
@@ -174,12 +176,6 @@ constexpr ParticlePreset kPresets[] = {
      .colorJitter = 0.2f},
 };
 
-uint32_t nextSeed() {
-    static uint32_t seeds = 0x9e3779b9u;
-    seeds = seeds * 1664525u + 1013904223u;
-    return seeds | 1u;
-}
-
 float maxComponent(Vec3 v) {
     return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
 }
@@ -193,7 +189,10 @@ const ParticlePreset& ParticleEffect::presetFor(Preset preset) {
 
 // Effects draw from their own numbers so that particles never shift the game's random sequence.
 float ParticleEffect::random01() {
-    if (rng_ == 0) rng_ = nextSeed();
+    if (rng_ == 0) {
+        RenderWorld* world = RenderWorld::of(*this);
+        rng_ = world ? world->nextParticleSeed() : kSeedWithoutWorld;
+    }
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 17;
     rng_ ^= rng_ << 5;
@@ -201,7 +200,7 @@ float ParticleEffect::random01() {
 }
 
 void ParticleEffect::onEnable() {
-    LiveList<ParticleEffect>::add(this);
+    RenderWorld::join(*this);
     if (playOnAwake) play();
 }
 
@@ -254,7 +253,7 @@ void ParticleEffect::emit(int count) {
 }
 
 void ParticleEffect::onFrame() {
-    const float dt = Engine::current().time().deltaTime;
+    const float dt = scene().engine().time().deltaTime;
     const ParticlePreset& p = presetFor(preset);
 
     if (playing_) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/render/live_list.h"
 #include "engine/render/particle_preset.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
@@ -59,7 +59,7 @@ class ParticleEffect final : public Behaviour<ParticleEffect> {
     ParticleShape shape() const { return presetFor(preset).shape; }
 
     void onEnable() override;
-    void onDisable() override { LiveList<ParticleEffect>::remove(this); }
+    void onDisable() override { RenderWorld::leave(*this); }
     void onFrame() override;
 
     void fields(FieldVisitor& v) override {

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// Scene-wide look that lasts until it is set again (also across scene loads).
+// The scene's look: fog, ambient light, sky and shadow colours (RenderWorld::settings).
 struct RenderSettings {
     bool fog = true;
     Color fogColor{0.82f, 0.95f, 1.0f, 1.0f};
@@ -15,7 +15,5 @@ struct RenderSettings {
     Color skyColor{0.42f, 0.72f, 0.98f, 1.0f};
     Color shadowColor{0.16f, 0.13f, 0.28f, 1.0f};  // blob shadows: a cool dark, never black
 };
-
-RenderSettings& renderSettings();
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 namespace eng {
 
 void Trail::onAfterFrame() {
-    const double now = Engine::current().time().time;
+    const double now = scene().engine().time().time;
     size_t expired = 0;
     while (expired < points_.size() && now - points_[expired].time > lifetime) ++expired;
     points_.erase(points_.begin(), points_.begin() + static_cast<long>(expired));

@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/render/gradient.h"
-#include "engine/render/live_list.h"
 #include "engine/render/material.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
@@ -35,8 +35,8 @@ class Trail final : public Behaviour<Trail> {
     void clear() { points_.clear(); }
     const std::vector<Point>& points() const { return points_; }
 
-    void onEnable() override { LiveList<Trail>::add(this); }
-    void onDisable() override { LiveList<Trail>::remove(this); }
+    void onEnable() override { RenderWorld::join(*this); }
+    void onDisable() override { RenderWorld::leave(*this); }
     void onAfterFrame() override;
 
     void fields(FieldVisitor& v) override {

@@ -7,23 +7,19 @@
 namespace eng {
 
 // The interface's current selection: the interactable button the pointer is holding down (set
-// by the press, cleared by the release). The game asks it whether a press went to the interface
-// before treating the press as a tap.
+// by the press, cleared by the release). While live it is its engine's interface's event system
+// (Interface::eventSystem); the game asks it whether a press went to the interface before
+// treating the press as a tap.
 class EventSystem final : public Behaviour<EventSystem> {
   public:
-    static EventSystem* current() { return current_.get(); }
-
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* object) { selected_ = object; }
 
-    void onEnable() override { current_ = this; }
-    void onDisable() override {
-        if (current_.get() == this) current_ = nullptr;
-    }
+    void onEnable() override;
+    void onDisable() override;
     void fields(FieldVisitor& v) override { v.visit("selected", selected_); }
 
   private:
-    static inline Ref<EventSystem> current_;
     Ref<GameObject> selected_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/text.h"
 
 namespace eng {
@@ -10,7 +11,9 @@ Interface::Interface(FontFiles fonts) : text_(std::move(fonts)) {}
 
 void Interface::layOut(Engine& engine) {
     std::optional<Quat> cameraRotation;
-    if (const Camera* camera = Camera::main()) cameraRotation = camera->transform().rotation();
+    if (const RenderWorld* world = engine.module<RenderWorld>())
+        if (const Camera* camera = world->mainCamera())
+            cameraRotation = camera->transform().rotation();
     const Input& input = engine.input();
     layout_.build(*engine.scene(), Vec2(input.screenWidth, input.screenHeight), cameraRotation);
 }
@@ -18,7 +21,7 @@ void Interface::layOut(Engine& engine) {
 void Interface::beginFrame(Engine& engine) {
     if (!engine.scene()) return;
     layOut(engine);
-    pointer_.update(engine.input().pointer, layout_);
+    pointer_.update(engine.input().pointer, layout_, events_.get());
 }
 
 void Interface::render(Engine& engine) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/module.h"
+#include "engine/core/ref.h"
 #include "engine/render/ui_draw_list.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_draw_builder.h"
@@ -13,11 +15,12 @@ class Text;
 
 // The interface module: lays out every canvas and routes the primary pointer at the start of
 // each frame (before the physics and game steps, so the game can ask
-// EventSystem::current()->selected() whether a press went to the interface), and, when
+// eventSystem()->selected() whether a press went to the interface), and, when
 // drawing is on, lays out again after the game steps and fills the draw list for the renderer.
 // Headless runs leave drawing off: layout and pointer routing still run, no triangles are made.
 //
-// Wiring (app): engine.addModule(interface) with the other modules, interface.setDrawing(true)
+// Wiring (app): engine.addModule(interface) with the other modules (after the RenderWorld, whose
+// main camera world-space canvases face), interface.setDrawing(true)
 // when there is a window, renderer.setUiDrawList(&interface.drawList()), and the renderer
 // added last, so that it draws this frame's list.
 class Interface final : public Module {
@@ -36,6 +39,11 @@ class Interface final : public Module {
     // The text's block of lines in canvas units.
     Vec2 measure(const Text& text);
 
+    // The scene's live EventSystem (the last one enabled), or null: without one the interface
+    // takes no input.
+    EventSystem* eventSystem() const { return events_.get(); }
+    void setEventSystem(EventSystem* events) { events_ = events; }
+
     const UiLayout& layout() const { return layout_; }
     const TextRenderer& textRenderer() const { return text_; }
 
@@ -48,6 +56,7 @@ class Interface final : public Module {
     TextRenderer text_;
     UiDrawBuilder builder_;
     UiDrawList drawList_;
+    Ref<EventSystem> events_;
 };
 
 }  // namespace eng

@@ -18,9 +18,9 @@ Button* buttonOf(GameObject& hit) {
 
 }  // namespace
 
-void PointerRouter::update(const Pointer& pointer, const UiLayout& layout) {
-    if (pointer.pressed) press(layout.hit(pointer.position));
-    if (pointer.released) release(layout.hit(pointer.position));
+void PointerRouter::update(const Pointer& pointer, const UiLayout& layout, EventSystem* events) {
+    if (pointer.pressed) press(layout.hit(pointer.position), events);
+    if (pointer.released) release(layout.hit(pointer.position), events);
 }
 
 void PointerRouter::reset() {
@@ -28,9 +28,8 @@ void PointerRouter::reset() {
     button_.reset();
 }
 
-void PointerRouter::press(GameObject* hit) {
+void PointerRouter::press(GameObject* hit, EventSystem* events) {
     reset();
-    EventSystem* events = EventSystem::current();
     if (!events) return;
     events->setSelected(nullptr);
     if (!hit) return;
@@ -43,11 +42,11 @@ void PointerRouter::press(GameObject* hit) {
     receiver.sendPointerDown();
 }
 
-void PointerRouter::release(GameObject* hit) {
+void PointerRouter::release(GameObject* hit, EventSystem* events) {
     GameObject* receiver = pressed_.get();
     Button* button = button_.get();
     reset();
-    if (EventSystem* events = EventSystem::current()) events->setSelected(nullptr);
+    if (events) events->setSelected(nullptr);
     if (!receiver) return;
     receiver->sendPointerUp();
     if (button && button->isLive() && button->interactable && hit && buttonOf(*hit) == button)

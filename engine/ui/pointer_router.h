@@ -5,6 +5,7 @@
 namespace eng {
 
 class Button;
+class EventSystem;
 class GameObject;
 class UiLayout;
 struct Pointer;
@@ -19,13 +20,13 @@ struct Pointer;
 // the press from whatever lies under it. The release always clears the selection.
 class PointerRouter {
   public:
-    void update(const Pointer& pointer, const UiLayout& layout);
+    void update(const Pointer& pointer, const UiLayout& layout, EventSystem* events);
     // Forget a press in progress (its scene is going).
     void reset();
 
   private:
-    void press(GameObject* hit);
-    void release(GameObject* hit);
+    void press(GameObject* hit, EventSystem* events);
+    void release(GameObject* hit, EventSystem* events);
 
     Ref<GameObject> pressed_;
     Ref<Button> button_;

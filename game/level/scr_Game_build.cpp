@@ -14,9 +14,8 @@ namespace ruzar {
 namespace {
 
 template <class T>
-const T& pick(const std::vector<T>& list) {
-    return list[static_cast<size_t>(
-        eng::Engine::current().random().range(0, static_cast<int>(list.size())))];
+const T& pick(eng::Random& random, const std::vector<T>& list) {
+    return list[static_cast<size_t>(random.range(0, static_cast<int>(list.size())))];
 }
 
 void setLocalZ(eng::Transform& t, float z) {
@@ -72,14 +71,14 @@ void scr_Game::SpawnStage(int i) {
     eng::Transform& stage = s.instantiate(*pref_stage).transform();
 
     if (SpawnHouse() != 2 && SpawnForest() != 2) {
-        eng::Transform& deko = s.instantiate(*pick(pref_deko)).transform();
+        eng::Transform& deko = s.instantiate(*pick(s.engine().random(), pref_deko)).transform();
         deko.setParent(&stage, false);
         deko.setLocalPosition({0, kRootToGround + kWaterLevel, 0});
     }
     // Side pieces alternate sides, the first on -x; the second is turned to face the track.
     float side = 1;
     for (int j = 0; j < SpawnHouse(); ++j) {
-        eng::Transform& house = s.instantiate(*pick(pref_haus)).transform();
+        eng::Transform& house = s.instantiate(*pick(s.engine().random(), pref_haus)).transform();
         house.setParent(&stage, false);
         const float width = house.localScale().x;
         house.setLocalPosition({-side * (kHouseClearance + kTrackWidth * p + width) / 2, 0, 0});
@@ -87,7 +86,7 @@ void scr_Game::SpawnStage(int i) {
         side = -side;
     }
     for (int j = 0; j < SpawnForest(); ++j) {
-        eng::Transform& forest = s.instantiate(*pick(pref_forest)).transform();
+        eng::Transform& forest = s.instantiate(*pick(s.engine().random(), pref_forest)).transform();
         forest.setParent(&stage, false);
         const float width = forest.localScale().x;
         forest.setLocalPosition({-side * (kTrackWidth * p + width) / 2, 0, 0});
@@ -149,7 +148,7 @@ void scr_Game::SpawnEndPiece() {
     const auto& pieces = SpawnHouse() == 1 || SpawnHouse() == 2
                              ? pref_endHouse
                              : (SpawnForest() != 0 ? pref_endForest : pref_end);
-    eng::Transform& end = scene().instantiate(*pick(pieces)).transform();
+    eng::Transform& end = scene().instantiate(*pick(scene().engine().random(), pieces)).transform();
     tr_temp = &end;
     const float z = v3_spawnPos.z + tr_preStage->localScale().z / 2 + end.localScale().z / 2 + kGap;
     v3_spawnPos.z = z;

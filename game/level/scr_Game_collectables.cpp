@@ -47,7 +47,7 @@ const std::vector<eng::Ref<eng::GameObject>>& scr_Game::patternsForStage(int i) 
 }
 
 int scr_Game::SpawnCollectables(int i) {
-    eng::Random& random = eng::Engine::current().random();
+    eng::Random& random = scene().engine().random();
     const auto& patterns = patternsForStage(i);
     const int pick = random.range(0, static_cast<int>(patterns.size()));
     eng::GameObject& root = scene().instantiate(*patterns[static_cast<size_t>(pick)]);

@@ -22,7 +22,7 @@ void Scr_Fade::onStart() {
 
 void Scr_Fade::onFrame() {
     if (!bl_aktiv) return;
-    eng::Engine& engine = eng::Engine::current();
+    eng::Engine& engine = scene().engine();
     const float step = engine.time().deltaTime * kFadeRate;
     if (bl_forward) {
         col.a += step;

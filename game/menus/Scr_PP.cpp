@@ -12,11 +12,11 @@ namespace ruzar {
 void Scr_PP::Accept() {
     gameObject().setActive(false);
     scr_Perm::accept = true;
-    scr_Perm::Save();
+    scr_Perm::Save(scene().engine().platform());
 }
 
 void Scr_PP::PrivacyPolicy() {
-    eng::Engine::current().platform().openUrl(std::string(kPrivacyPolicyUrl));
+    scene().engine().platform().openUrl(std::string(kPrivacyPolicyUrl));
 }
 
 }  // namespace ruzar

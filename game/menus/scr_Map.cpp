@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/profile/scr_Perm.h"
 
@@ -37,7 +39,7 @@ void scr_Map::Buy() {
     scr_Perm::i_gems -= i_cost;
     index += 1;
     Check();
-    scr_Perm::Save();
+    scr_Perm::Save(scene().engine().platform());
 }
 
 void scr_Map::Back() {

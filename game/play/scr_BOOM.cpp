@@ -54,7 +54,7 @@ void scr_BOOM::onTriggerEnter(eng::Volume& other) {
 void scr_BOOM::Explode() {
     ps->play();
     const eng::Vec3 centre = tr->position();
-    auto* physics = scene().engine().findModule<eng::PhysicsWorld>();
+    auto* physics = scene().engine().module<eng::PhysicsWorld>();
     const std::vector<eng::Volume*> caught = physics->overlapSphere(centre, radius);
     obj_fire->setActive(false);
     for (eng::Volume* volume : caught) {

@@ -126,7 +126,7 @@ void scr_Cup::onTriggerLeave(eng::Volume& other) {
 
 void scr_Cup::onFrame() {
     if (bl_check) {
-        fl_delta += eng::Engine::current().time().deltaTime;
+        fl_delta += scene().engine().time().deltaTime;
         if (fl_delta >= kWindowSeconds) {
             CheckBridge();
             bl_check = false;
@@ -143,9 +143,9 @@ void scr_Cup::CheckBridge() {
         }
         if (i_ballCount >= i_ballMax) {
             playSound(scr_Sounds::ac_perfect);
-            scr_Game::ChangePerfectText(true);
+            scr_Game::ChangePerfectText(true, scene().engine().random());
         } else {
-            scr_Game::ChangePerfectText(false);
+            scr_Game::ChangePerfectText(false, scene().engine().random());
         }
         scr_Player::perfect = false;
     } else {
@@ -158,14 +158,14 @@ void scr_Cup::CheckBridge() {
             scr_Game::obj_bonusTextS->setActive(true);
         if (i_ballCount < i_ballMax) {
             scr_Player::perfect = false;
-            scr_Game::ChangePerfectText(false);
+            scr_Game::ChangePerfectText(false, scene().engine().random());
             scr_Player::mr->material = scr_Player::mat_normal;
             scr_Material::bl_staranim = false;
         } else {
             for (const auto& effect : ps) effect->play();
             playSound(scr_Sounds::ac_perfect);
             scr_Player::perfect = true;
-            scr_Game::ChangePerfectText(true);
+            scr_Game::ChangePerfectText(true, scene().engine().random());
             scr_Player::mr->material = scr_Material::mat_starplayer;
             scr_Material::bl_staranim = true;
         }
@@ -175,7 +175,7 @@ void scr_Cup::CheckBridge() {
 }
 
 void scr_Cup::BridgeRotate() {
-    const float dt = eng::Engine::current().time().deltaTime;
+    const float dt = scene().engine().time().deltaTime;
     const eng::Quat open = eng::fromEuler(kBridgeOpen);
     tr_bridge->setLocalRotation(
         eng::rotateTowards(tr_bridge->localRotation(), open, kBridgeTurnRate * dt));
@@ -206,7 +206,7 @@ void scr_Cup::BridgeRotate() {
 
 void scr_Cup::onAfterFrame() {
     if (!bl_bridgeBounceAnim) return;
-    const float dt = eng::Engine::current().time().deltaTime;
+    const float dt = scene().engine().time().deltaTime;
     eng::Transform* body = tr_bridge->parent();
     if (bl_up) {
         body->setLocalScale(eng::moveTowards(body->localScale(), v3_up, kBounceGrowRate * dt));

@@ -5,7 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/physics/volume.h"
 #include "engine/render/camera.h"
-#include "engine/ui/event_system.h"
+#include "engine/render/render_world.h"
+#include "engine/ui/interface.h"
 #include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/profile/scr_Perm.h"
@@ -43,7 +44,7 @@ void scr_Player::fields(eng::FieldVisitor& v) {
 void scr_Player::onCreate() {
     tr = &transform();
     tr_targetStaubsaugerS = tr_targetStaubsauger;
-    eng::Engine::current().time().targetFrameRate = 60;
+    scene().engine().time().targetFrameRate = 60;
 }
 
 void scr_Player::Restart() {
@@ -62,7 +63,7 @@ void scr_Player::onStart() {
     mr = tr->child(2)->gameObject().getComponent<eng::MeshRenderer>();
     mat_normal = mr->material;
     rb = gameObject().getComponent<eng::RigidBody>();
-    tr_camera = &eng::Camera::main()->transform();
+    tr_camera = &eng::RenderWorld::of(*this)->mainCamera()->transform();
     v3_cameraDistance = v3_cameraDistanceTo = tr->position() - tr_camera->position();
 
     trail->colorGradient.setKeys({{c_trail2, 0.0f}, {c_trail2, 1.0f}},
@@ -71,7 +72,7 @@ void scr_Player::onStart() {
 }
 
 void scr_Player::onFrame() {
-    const eng::Input& input = eng::Engine::current().input();
+    const eng::Input& input = scene().engine().input();
     const float screenScale =
         static_cast<float>(input.screenWidth) / static_cast<float>(kReferenceScreenWidth);
     const float p = input.pointer.position.x;
@@ -79,7 +80,8 @@ void scr_Player::onFrame() {
     if (input.pointer.pressed) {
         // Steering is relative: the target starts where the machine stands at the press.
         startInput = p - rb->position().x * sens * screenScale;
-        const eng::EventSystem* events = eng::EventSystem::current();
+        const eng::Interface* ui = scene().engine().module<eng::Interface>();
+        const eng::EventSystem* events = ui ? ui->eventSystem() : nullptr;
         const bool interfaceTookIt = events && events->selected();
         if (!interfaceTookIt && !scr_Game::bl_start) scr_game->GameStart();
     }
@@ -95,7 +97,7 @@ void scr_Player::onPhysicsStep() {
 }
 
 void scr_Player::drive() {
-    const float dt = eng::Engine::current().time().fixedDeltaTime;
+    const float dt = scene().engine().time().fixedDeltaTime;
     const eng::Vec3 position = rb->position();
     eng::Vec3 velocity = (v3_move - position) * (dt * kSteerGainPerStep);
     // The ramp counts steps, not time, and may end one increment above the top speed.
@@ -109,7 +111,7 @@ void scr_Player::drive() {
 
 void scr_Player::followCamera() {
     if (done) {
-        const float dt = eng::Engine::current().time().fixedDeltaTime;
+        const float dt = scene().engine().time().fixedDeltaTime;
         tr_camera->setLocalRotation(eng::rotateTowards(
             tr_camera->localRotation(), eng::fromEuler(v3_camEndLook), kCameraEndTurnRate * dt));
     } else {
@@ -118,7 +120,7 @@ void scr_Player::followCamera() {
 }
 
 void scr_Player::SizeUp() {
-    const float dt = eng::Engine::current().time().deltaTime;
+    const float dt = scene().engine().time().deltaTime;
     v3_scaleTo = scaleAt(fl_scale);
     tr->setLocalScale(eng::moveTowards(tr->localScale(), v3_scaleTo, kGrowRate * dt));
     const eng::Vec3 cameraTarget = v3_cameraDistanceTo * fl_camScale;

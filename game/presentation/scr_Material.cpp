@@ -15,7 +15,7 @@ void scr_Material::onStart() {
 
 void scr_Material::onAfterFrame() {
     if (i == 3) {
-        f += eng::Engine::current().time().deltaTime * kHueDegreesPerSecond;
+        f += scene().engine().time().deltaTime * kHueDegreesPerSecond;
         if (bl_staranim) {
             if (f >= 360) f = 0;
             const eng::Color colour = eng::hsvToRgb(f / 360, 0.75f, 1);

@@ -19,8 +19,8 @@ namespace ruzar {
 
 namespace {
 
-std::filesystem::path profilePath() {
-    return saveFilePath(eng::Engine::current().platform().persistentDataPath());
+std::filesystem::path profilePath(eng::Platform& platform) {
+    return saveFilePath(platform.persistentDataPath());
 }
 
 // The record of what the profile's owners hold now, in the record's member order.
@@ -71,7 +71,7 @@ bool setAside(const std::filesystem::path& path, const std::string& problem) {
 }  // namespace
 
 void scr_Perm::onCreate() {
-    requestGameFrameRate();
+    requestGameFrameRate(scene().engine().time());
     Load();
     SetLevel();
     SetEnvironment();
@@ -79,7 +79,7 @@ void scr_Perm::onCreate() {
 }
 
 void scr_Perm::Load() {
-    const std::filesystem::path path = profilePath();
+    const std::filesystem::path path = profilePath(scene().engine().platform());
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         if (error)
@@ -101,8 +101,8 @@ void scr_Perm::Load() {
     applyRecord(record);
 }
 
-void scr_Perm::Save() {
-    const std::filesystem::path path = profilePath();
+void scr_Perm::Save(eng::Platform& platform) {
+    const std::filesystem::path path = profilePath(platform);
     if (bl_keepUnreadableFile) {
         eng::log::warn("profile not saved: " + path.string() + " is kept as it is");
         return;
@@ -129,7 +129,7 @@ void scr_Perm::SetLevel() {
 }
 
 void scr_Perm::SetVibration() {
-    const std::string platform = eng::Engine::current().platform().platformName();
+    const std::string platform = scene().engine().platform().platformName();
     if (platform == "iPhone") {
         bl_iphone = true;
     } else if (platform == "Android") {

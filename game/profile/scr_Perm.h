@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/launch_values.h"
+#include "engine/core/platform.h"
 
 namespace ruzar {
 
@@ -58,8 +59,9 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     // Reads "data2.dat" over the saved statics, if there is one. A file that cannot be used is
     // kept aside as "data2.dat.bad" (or ".bad.2", ...) and the values in memory stand.
     void Load();
-    // Writes every saved value; the previous file stays whole if the write fails.
-    static void Save();
+    // Writes every saved value into the platform's data directory; the previous file stays whole
+    // if the write fails.
+    static void Save(eng::Platform& platform);
 
     // After each run: up for a win, down for a loss, unbounded.
     static void SetDifficulty(bool win);

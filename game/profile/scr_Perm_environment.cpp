@@ -2,7 +2,9 @@
 // the ball shape of the level.
 #include <array>
 
-#include "engine/render/render_settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/render_world.h"
 #include "game/profile/scr_Perm.h"
 
 namespace ruzar {
@@ -47,7 +49,8 @@ void scr_Perm::SetEnvironment() {
     c_markierung = beach.markierung.rgb();
     c_bridge = beach.bridge.rgb();
     if (beach.hasGround) c_ground = beach.ground.rgb();
-    eng::renderSettings().fogColor = beach.fog.rgb();
+    if (eng::RenderWorld* world = scene().engine().module<eng::RenderWorld>())
+        world->settings.fogColor = beach.fog.rgb();
 }
 
 int scr_Perm::CheckMesh() {

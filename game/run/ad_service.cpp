@@ -4,8 +4,8 @@
 
 namespace ruzar {
 
-void requestInterstitial() {
-    if (AdService* ads = eng::Engine::current().findModule<AdService>()) ads->ShowInterstitial();
+void requestInterstitial(eng::Engine& engine) {
+    if (AdService* ads = engine.module<AdService>()) ads->ShowInterstitial();
 }
 
 }  // namespace ruzar

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/engine.h"
+#include "engine/core/time.h"
 
 namespace ruzar {
 
 // The game's pacing: 60 frames per second with vertical sync off, asked for at scene start.
-inline void requestGameFrameRate() {
-    eng::Time& time = eng::Engine::current().time();
+inline void requestGameFrameRate(eng::Time& time) {
     time.vSyncCount = 0;
     time.targetFrameRate = 60;
 }

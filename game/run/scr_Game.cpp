@@ -36,7 +36,7 @@ void raiseBest() {
 }  // namespace
 
 void scr_Game::onStart() {
-    requestGameFrameRate();
+    requestGameFrameRate(scene().engine().time());
 
     txt_endScoreOutS = txt_endScoreOut;
     txt_endScoreS = txt_endScore;
@@ -47,7 +47,7 @@ void scr_Game::onStart() {
     txt_FendBestOutS = txt_FendBestOut;
     txt_FendBestS = txt_FendBest;
 
-    i_getCrystal = eng::Engine::current().random().range(kRewardMin, kRewardMax + 1);
+    i_getCrystal = scene().engine().random().range(kRewardMin, kRewardMax + 1);
 
     // The captions name the level being played, also after a win has raised i_level.
     const std::string level = "Level " + std::to_string(scr_Perm::i_level + 1);
@@ -99,7 +99,7 @@ void scr_Game::GameStart() {
 }
 
 void scr_Game::onFrame() {
-    const float dt = eng::Engine::current().time().deltaTime;
+    const float dt = scene().engine().time().deltaTime;
     fillTime();
     setPair(txt_scoreOut, txt_score, std::to_string(i_score));
 
@@ -107,11 +107,11 @@ void scr_Game::onFrame() {
         if (won) {
             fl_waitEndTime += dt;
             if (fl_waitEndTime >= kWinEndDelay) {
-                End(won);
+                End(won, scene().engine());
                 bl_waitEnd = false;
             }
         } else {
-            End(won);
+            End(won, scene().engine());
             bl_waitEnd = false;
         }
     }
@@ -128,18 +128,18 @@ void scr_Game::onFrame() {
 
 void scr_Game::fillTime() {
     if (!obj_Revive->activeInHierarchy()) return;
-    t += eng::Engine::current().time().deltaTime;
+    t += scene().engine().time().deltaTime;
     img_fillRevive->fillAmount = t / kReviveTime;
     if (t >= kReviveTime) {
         obj_Revive->setActive(false);
-        End(won);
+        End(won, scene().engine());
     }
 }
 
-void scr_Game::End(bool win) {
+void scr_Game::End(bool win, eng::Engine& engine) {
     if (win) {
         // i_level was raised when the last bridge opened.
-        if (scr_Perm::i_level % kInterstitialEvery != 0) requestInterstitial();
+        if (scr_Perm::i_level % kInterstitialEvery != 0) requestInterstitial(engine);
         perm->InfoWin();
         scr_Sounds::play(scr_Sounds::ac_win);
         obj_gridLevelS->setActive(false);
@@ -151,12 +151,12 @@ void scr_Game::End(bool win) {
         bl_crystalAnim = true;
         scr_Perm::i_gems = addCount(scr_Perm::i_gems, i_getCrystal);
         raiseBest();
-        scr_Perm::Save();
+        scr_Perm::Save(engine.platform());
         setPair(txt_endScoreOutS, txt_endScoreS, "Score " + std::to_string(i_score));
         setPair(txt_endBestOutS, txt_endBestS, "Best " + std::to_string(i_best));
         scr_Perm::SetDifficulty(true);
     } else {
-        if (!perm->revive) requestInterstitial();
+        if (!perm->revive) requestInterstitial(engine);
         perm->InfoFail();
         setPair(txt_FendScoreOutS, txt_FendScoreS, "Score " + std::to_string(i_score));
         raiseBest();
@@ -174,9 +174,9 @@ void scr_Game::End(bool win) {
 
 void scr_Game::GameRestart() {
     const int next = won ? scr_Perm::i_level : scr_Perm::i_level + 1;
-    if (next % kInterstitialEvery == 0 && !bl_gems) requestInterstitial();
+    if (next % kInterstitialEvery == 0 && !bl_gems) requestInterstitial(scene().engine());
     Scr_Fade::SetScene(kGameScene);
-    scr_Perm::Save();  // at once; the reloaded scene reads this file
+    scr_Perm::Save(scene().engine().platform());  // at once; the reloaded scene reads this file
 }
 
 void scr_Game::ClickMap() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/launch_values.h"
 #include "engine/render/material.h"
@@ -95,7 +96,7 @@ class scr_Game final : public eng::Behaviour<scr_Game> {
     void onFrame() override;
 
     void GameStart();
-    static void End(bool win);
+    static void End(bool win, eng::Engine& engine);
     void GameRestart();
     void ClickMap();
     void Weiter() {}
@@ -107,7 +108,7 @@ class scr_Game final : public eng::Behaviour<scr_Game> {
     void MapMark();
     void Crystal();
     void TextBounce();
-    static void ChangePerfectText(bool perfect);
+    static void ChangePerfectText(bool perfect, eng::Random& random);
 
     // Level construction: templates and materials the builder copies and assigns.
     eng::Ref<eng::GameObject> pref_stage;

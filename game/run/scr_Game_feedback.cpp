@@ -35,7 +35,7 @@ void scr_Game::SetText() {
 void scr_Game::ClickVib(bool start) {
     if (!start) scr_Perm::bl_setVibrate = !scr_Perm::bl_setVibrate;
     img_Vib->sprite = scr_Perm::bl_setVibrate ? spr_VibOn : spr_VibOff;
-    scr_Perm::Save();
+    scr_Perm::Save(scene().engine().platform());
 }
 
 void scr_Game::MapMark() {
@@ -63,7 +63,7 @@ void scr_Game::Crystal() {
 
 void scr_Game::TextBounce() {
     eng::Transform& score = obj_scoreS->transform();
-    const float dt = eng::Engine::current().time().deltaTime;
+    const float dt = scene().engine().time().deltaTime;
     if (!scoreBounceTo) {
         score.setLocalScale(eng::moveTowards(score.localScale(), kBounceTop, kBounceGrowRate * dt));
         if (eng::approxEqual(score.localScale(), kBounceTop)) scoreBounceTo = true;
@@ -80,7 +80,7 @@ void scr_Game::TextBounce() {
 
 void scr_Game::AnimActivateEnd() {
     if (!bl_animPanelPopup) return;
-    delta += eng::Engine::current().time().deltaTime;
+    delta += scene().engine().time().deltaTime;
     if (delta < kPanelItemInterval) return;
     const auto& items = bl_animWin ? obj_winPanel : obj_losePanel;
     if (index < static_cast<int>(items.size())) {
@@ -92,11 +92,10 @@ void scr_Game::AnimActivateEnd() {
     }
 }
 
-void scr_Game::ChangePerfectText(bool perfect) {
-    const std::string& praise =
-        perfect ? s_perfect
-                : s_textother[static_cast<size_t>(eng::Engine::current().random().range(
-                      0, static_cast<int>(s_textother.size())))];
+void scr_Game::ChangePerfectText(bool perfect, eng::Random& random) {
+    const std::string& praise = perfect ? s_perfect
+                                        : s_textother[static_cast<size_t>(random.range(
+                                              0, static_cast<int>(s_textother.size())))];
     eng::GameObject& popup = *obj_perfectTextS;
     popup.getComponent<eng::Text>()->text = praise;
     popup.transform().child(0)->gameObject().getComponent<eng::Text>()->text = praise;

@@ -29,9 +29,8 @@ class BotRun : public ::testing::Test {
     }
 
     std::vector<RunReport> play(int runs, uint64_t seed) {
-        modules = makeGameModules(eng::AudioOutput::Headless);
         engine = std::make_unique<eng::Engine>(platform, seed);
-        for (const auto& m : modules) engine->addModule(*m);
+        modules = addGameModules(*engine, eng::AudioOutput::Headless);
         registerGameScenes(*engine);
         engine->loadScene(0);
         Bot bot(*engine, platform.pointer(), runs);

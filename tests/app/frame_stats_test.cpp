@@ -101,7 +101,7 @@ TEST_F(FrameStats, AnOffscreenRunCountsTheTrianglesItDraws) {
     ASSERT_EQ(runWindow(o,
                         [](eng::Engine& engine, eng::Renderer& renderer) {
                             registerGameScenes(engine);
-                            return makeGameModules(eng::AudioOutput::Headless, &renderer);
+                            return addGameModules(engine, eng::AudioOutput::Headless, &renderer);
                         }),
               0);
     const StatsFile stats = readStats(o.stats);

@@ -89,9 +89,9 @@ TEST_F(HeadlessRun, ADumpThatCannotBeWrittenFailsWithStatus2) {
 // in a headless run as runHeadless plays it.
 long firstReloadFrame(uint64_t seed, const std::filesystem::path& dataDir) {
     eng::HeadlessPlatform platform(dataDir.string());
-    const auto modules = makeGameModules(eng::AudioOutput::Headless);
+    std::vector<std::unique_ptr<eng::Module>> modules;
     eng::Engine engine(platform, seed);
-    for (const auto& module : modules) engine.addModule(*module);
+    modules = addGameModules(engine, eng::AudioOutput::Headless);
     registerGameScenes(engine);
     engine.loadScene(0);
     Bot bot(engine, platform.pointer(), 2);

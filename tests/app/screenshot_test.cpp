@@ -63,7 +63,7 @@ Image render(Options options, const FrameHook& beforeFrame = {}) {
                   options,
                   [](eng::Engine& engine, eng::Renderer& renderer) {
                       registerGameScenes(engine);
-                      return makeGameModules(eng::AudioOutput::Headless, &renderer);
+                      return addGameModules(engine, eng::AudioOutput::Headless, &renderer);
                   },
                   beforeFrame),
               0);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/scene_dump.h"
 #include "event_log.h"
@@ -114,6 +115,25 @@ TEST(Frame, ObjectsMovedInPhysicsStepsAreDrawnBetweenTheirLastTwoSteps) {
 
     smooth->transform().setInterpolateDrawing(false);
     EXPECT_EQ(smooth->transform().drawMatrix(), smooth->transform().localToWorld());
+}
+
+namespace modules {
+struct Service : eng::Module {};
+struct OfflineService final : Service {};
+struct Other final : eng::Module {};
+}  // namespace modules
+
+TEST(Frame, ModulesAreFoundByTheTypeTheyWereAddedAsOneOfAKind) {
+    eng::HeadlessPlatform platform;
+    modules::OfflineService service, second;
+    modules::Other other;
+    eng::Engine engine(platform);
+    engine.addModule<modules::Service>(service);
+    engine.addModule(other);
+    EXPECT_EQ(engine.module<modules::Service>(), &service);
+    EXPECT_EQ(engine.module<modules::OfflineService>(), nullptr);
+    EXPECT_EQ(engine.module<modules::Other>(), &other);
+    EXPECT_THROW(engine.addModule<modules::Service>(second), std::logic_error);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(Lifecycle, SceneLoadAtEndOfFrameReplacesEveryObject) {
     ASSERT_TRUE(zero);
 
     struct Loader final : eng::Behaviour<Loader> {
-        void onFrame() override { eng::Engine::current().loadScene(1); }
+        void onFrame() override { scene().engine().loadScene(1); }
     };
     zero->addComponent<Loader>();
     engine.frame(0.016f);

@@ -57,8 +57,8 @@ TEST_F(Feedback, PopUpTextsGrowHoldAndHideThemselves) {
         float hold;
     } cases[] = {
         {"praise",
-         []() -> eng::GameObject& {
-             scr_Game::ChangePerfectText(false);
+         [this]() -> eng::GameObject& {
+             scr_Game::ChangePerfectText(false, engine->random());
              return *scr_Game::obj_perfectTextS;
          },
          0.75f},
@@ -93,7 +93,7 @@ TEST_F(Feedback, PopUpTextsGrowHoldAndHideThemselves) {
 
 TEST_F(Feedback, ASecondPraiseDuringTheFirstOnlyChangesTheWords) {
     startScene();
-    scr_Game::ChangePerfectText(false);
+    scr_Game::ChangePerfectText(false, engine->random());
     eng::GameObject& praise = *scr_Game::obj_perfectTextS;
     const std::string first = textOf(praise);
     EXPECT_NE(first, "PERFECT");
@@ -101,7 +101,7 @@ TEST_F(Feedback, ASecondPraiseDuringTheFirstOnlyChangesTheWords) {
         praise, [&] { frames(1); },
         [&](int heldFrames) {
             if (heldFrames != 20) return;
-            scr_Game::ChangePerfectText(true);
+            scr_Game::ChangePerfectText(true, engine->random());
             EXPECT_EQ(textOf(praise), "PERFECT");
             EXPECT_EQ(textOf(praise.transform().child(0)->gameObject()), "PERFECT");
         });

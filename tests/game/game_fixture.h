@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/render_world.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/menus/scr_Map.h"
 #include "game/menus/scr_Shop.h"
@@ -102,8 +103,9 @@ class GameTest : public ::testing::Test {
         eng::log::setQuiet(true);
         resetLaunchState();
         engine = std::make_unique<eng::Engine>(platform, 7);
+        engine->addModule(render);
         engine->addModule(audio);
-        engine->addModule(ads);
+        engine->addModule<AdService>(ads);
         engine->registerScene(0, buildGameScene);
         engine->registerScene(1, buildMapScene);
     }
@@ -143,6 +145,7 @@ class GameTest : public ::testing::Test {
     const std::filesystem::path dir;
     NamedPlatform platform;
     // The modules come before the engine, which unloads its scene last.
+    eng::RenderWorld render;
     eng::Audio audio{eng::AudioOutput::Headless};
     OfflineAds ads;
     std::unique_ptr<eng::Engine> engine;

@@ -120,7 +120,7 @@ TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
 
             // A run with all three pop-up texts at full size and the score at its bounce's top.
             game().GameStart();
-            scr_Game::ChangePerfectText(false);
+            scr_Game::ChangePerfectText(false, engine->random());
             scr_Game::obj_sizeTextS->setActive(true);
             scr_Game::obj_bonusTextS->setActive(true);
             frames(framesToReach(0.9f));

@@ -2,7 +2,7 @@
 // the difficulty counter that follows the results.
 #include <gmock/gmock.h>
 
-#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 #include "game_fixture.h"
 
 namespace ruzar::test {
@@ -42,7 +42,7 @@ TEST_F(ProfileRules, TheLoadedLevelSetsTheStagesAndTheBeach) {
         EXPECT_EQ(scr_Perm::i_stages, c.stages) << "level " << c.level;
         EXPECT_EQ(scr_Perm::environment, c.environment) << "level " << c.level;
         EXPECT_EQ(scr_Perm::c_water, c.water) << "level " << c.level;
-        EXPECT_EQ(eng::renderSettings().fogColor, c.fog) << "level " << c.level;
+        EXPECT_EQ(render.settings.fogColor, c.fog) << "level " << c.level;
         // The level's cups get one slot per stage, and the track materials the beach colours.
         EXPECT_EQ(scr_Game::scr_cup.size(), static_cast<size_t>(c.stages));
         EXPECT_EQ(game().mat_water->color, c.water) << "level " << c.level;

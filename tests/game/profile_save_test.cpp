@@ -41,7 +41,7 @@ TEST_F(ProfileSave, SaveThenLoadGivesBackAllTenValues) {
     scr_Shop::skins = *stored.skins;
     scr_Perm::pushnotstart = stored.pushnotstart;
     scr_Perm::accept = stored.accept;
-    scr_Perm::Save();
+    scr_Perm::Save(platform);
     EXPECT_EQ(readSave(), stored);
 
     resetLaunchState();
@@ -133,8 +133,8 @@ TEST_F(ProfileSave, AFailedWriteLeavesThePreviousFileAndIsReportedOnce) {
         eng::log::setQuiet(false);
         {
             const FileSizeLimit fullDisk(8);
-            scr_Perm::Save();
-            scr_Perm::Save();
+            scr_Perm::Save(platform);
+            scr_Perm::Save(platform);
         }
         eng::log::setQuiet(true);
         ::dup2(standardError, 2);
@@ -152,7 +152,7 @@ TEST_F(ProfileSave, AFailedWriteLeavesThePreviousFileAndIsReportedOnce) {
     EXPECT_NE(first, std::string::npos) << reported;
     EXPECT_EQ(reported.find("profile not saved", first + 1), std::string::npos) << reported;
 
-    scr_Perm::Save();
+    scr_Perm::Save(platform);
     EXPECT_EQ(readSave().i_level, 6);
     EXPECT_FALSE(std::filesystem::exists(temporary));  // renamed over the save, none left
 }
@@ -180,7 +180,7 @@ TEST_F(ProfileSave, AStaleTemporaryOfAnyKindIsCleared) {
     for (const auto& leave : leftovers) {
         leave();
         scr_Perm::i_level = ++level;
-        scr_Perm::Save();
+        scr_Perm::Save(platform);
         EXPECT_EQ(readSave().i_level, level);
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
     }
@@ -267,7 +267,7 @@ TEST_F(ProfileSave, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     std::filesystem::create_directories(aside / "in-the-way");
 
     startGame();
-    scr_Perm::Save();
+    scr_Perm::Save(platform);
     EXPECT_EQ(readBytes(savePath()), bad);
     EXPECT_EQ(scr_Perm::i_stages, 2);
 

@@ -93,8 +93,7 @@ class ContactLog final : public eng::Behaviour<ContactLog> {
 
   private:
     void note(const char* kind, eng::Volume& other) {
-        entries.push_back(
-            {eng::Engine::current().time().frameCount, kind, other.gameObject().name()});
+        entries.push_back({scene().engine().time().frameCount, kind, other.gameObject().name()});
     }
 };
 

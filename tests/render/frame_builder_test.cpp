@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/blob_shadow.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 #include "scene_fixture.h"
 
 namespace {
 
 using eng::Vec3;
 
-eng::FrameBuilder gather() {
+eng::FrameBuilder gather(const HeadlessScene& scene) {
     eng::FrameBuilder builder;
-    builder.build(*eng::Camera::main());
+    builder.build(scene.world, *scene.world.mainCamera());
     return builder;
 }
 
@@ -26,7 +26,7 @@ TEST(FrameBuilder, CopiesOfOneMeshAndMaterialShareOneBatchNearestFirst) {
         addCube(s, "near", shared, {0, 0, 5}, mesh);
         addCube(s, "other", other, {1, 0, 8}, mesh);
     });
-    const eng::FrameBuilder b = gather();
+    const eng::FrameBuilder b = gather(scene);
     // Colour travels per copy, so all three are copies of one batch, the nearest first.
     ASSERT_EQ(b.opaque().size(), 1u);
     ASSERT_EQ(b.opaque()[0].count, 3u);
@@ -46,9 +46,9 @@ TEST(FrameBuilder, DrawsOnlyLiveRenderersInViewOnTheCamerasLayers) {
         addCube(s, "disabled", m, {0, 1, 10}).getComponent<eng::MeshRenderer>()->setEnabled(false);
         addCube(s, "inactive", m, {0, 2, 10}).setActive(false);
         addCube(s, "layer5", m, {0, 3, 10}).setLayer(5);
-        addCube(s, "fogged", m, {0, 0, eng::renderSettings().fogEnd + 50});
+        addCube(s, "fogged", m, {0, 0, eng::RenderSettings{}.fogEnd + 50});
     });
-    const eng::FrameBuilder b = gather();
+    const eng::FrameBuilder b = gather(scene);
     EXPECT_EQ(b.stats().renderers, 5);  // the disabled and the inactive ones are not live
     ASSERT_EQ(b.instances().size(), 1u);
     EXPECT_EQ(Vec3(b.instances()[0].model[3]), Vec3(0, 0, 10));
@@ -65,7 +65,7 @@ TEST(FrameBuilder, TransparentCopiesComeFarthestFirstAndMirroredOnesApart) {
         addCube(s, "plain", solid, {2, 0, 8});
         addCube(s, "mirrored", solid, {-2, 0, 8}).transform().setLocalScale({-1, 1, 1});
     });
-    const eng::FrameBuilder b = gather();
+    const eng::FrameBuilder b = gather(scene);
     ASSERT_EQ(b.transparent().size(), 2u);
     EXPECT_EQ(Vec3(b.instances()[b.transparent()[0].first].model[3]), Vec3(0, 0, 12));
     EXPECT_EQ(Vec3(b.instances()[b.transparent()[1].first].model[3]), Vec3(0, 0, 4));
@@ -83,7 +83,7 @@ TEST(FrameBuilder, BlobShadowsLieOnTheGroundFadeWithHeightAndGoWithTheirRenderer
         hidden.addComponent<eng::BlobShadow>();
         hidden.getComponent<eng::MeshRenderer>()->setEnabled(false);
     });
-    const eng::FrameBuilder b = gather();
+    const eng::FrameBuilder b = gather(scene);
     // Too high (past the fade height), below the ground, or without a visible renderer: none.
     ASSERT_EQ(b.shadows().size(), 2u);
     for (const eng::ShadowInstance& shadow : b.shadows()) EXPECT_EQ(shadow.centerRadius.y, 0);
@@ -97,16 +97,16 @@ TEST(Camera, MainIsTheFirstLiveTaggedOrFlaggedCamera) {
         addMainCamera(s).gameObject().setName("tagged");
         s.create("flagged").addComponent<eng::Camera>().isMain = true;
     });
-    EXPECT_EQ(eng::Camera::main()->gameObject().name(), "tagged");
+    EXPECT_EQ(scene.world.mainCamera()->gameObject().name(), "tagged");
     scene.find("tagged").setActive(false);
-    EXPECT_EQ(eng::Camera::main()->gameObject().name(), "flagged");
+    EXPECT_EQ(scene.world.mainCamera()->gameObject().name(), "flagged");
     scene.find("flagged").getComponent<eng::Camera>()->setEnabled(false);
-    EXPECT_EQ(eng::Camera::main(), nullptr);
+    EXPECT_EQ(scene.world.mainCamera(), nullptr);
 }
 
 TEST(Camera, AspectFollowsTheScreenAndPointsProjectToPixels) {
     HeadlessScene scene([](eng::Scene& s) { addMainCamera(s, {0, 0, 0}); });
-    eng::Camera& camera = *eng::Camera::main();
+    eng::Camera& camera = *scene.world.mainCamera();
     EXPECT_FLOAT_EQ(camera.aspect(), 720.0f / 1280.0f);
     const Vec3 centre = camera.worldToScreenPoint({0, 0, 10});
     EXPECT_NEAR(centre.x, 360, 1e-3f);

@@ -12,7 +12,7 @@
 #include "engine/render/directional_light.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/particle_effect.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -31,8 +31,8 @@ struct OffscreenScene {
     std::unique_ptr<eng::SdlPlatform> platform;
     std::unique_ptr<eng::Renderer> renderer;
     std::unique_ptr<eng::Engine> engine;
+    eng::RenderWorld world;
     std::vector<uint8_t> pixels;
-    eng::RenderSettings savedSettings = eng::renderSettings();
 
     explicit OffscreenScene(eng::SceneBuilder build) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -50,15 +50,13 @@ struct OffscreenScene {
             platform->swapWindow();
         });
         engine = std::make_unique<eng::Engine>(*platform);
+        engine->addModule(world);
         engine->addModule(*renderer);
         engine->registerScene(0, std::move(build));
         engine->loadScene(0);
         frame();
     }
-    ~OffscreenScene() {
-        engine.reset();
-        eng::renderSettings() = savedSettings;
-    }
+    ~OffscreenScene() { engine.reset(); }
     void frame() { engine->frame(1.0f / 60); }
     // x, y from the top left, as on screen.
     Rgb at(int x, int y) const {
@@ -74,13 +72,18 @@ void expectNear(Rgb got, Color want, int tolerance = 2) {
     EXPECT_NEAR(got.b, want.b * 255, tolerance);
 }
 
-void noFog() {
-    eng::renderSettings().fog = false;
+// The look of the scene's engine, set while the scene is built.
+eng::RenderSettings& lookOf(eng::Scene& scene) {
+    return scene.engine().module<eng::RenderWorld>()->settings;
+}
+
+void noFog(eng::Scene& scene) {
+    lookOf(scene).fog = false;
 }
 
 TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
     OffscreenScene s([](eng::Scene& scene) {
-        noFog();
+        noFog(scene);
         addMainCamera(scene, {0, 0, -5});
         addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0});
     });
@@ -100,7 +103,7 @@ TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
 TEST(OffscreenRender, FogTintsFarObjectsTowardsTheFogColourByDepth) {
     const Color fog{0.2f, 0.4f, 1.0f, 1};
     OffscreenScene s([&](eng::Scene& scene) {
-        eng::RenderSettings& look = eng::renderSettings();
+        eng::RenderSettings& look = lookOf(scene);
         look.fog = true;
         look.fogColor = fog;
         look.fogStart = 0;
@@ -115,7 +118,7 @@ TEST(OffscreenRender, FogTintsFarObjectsTowardsTheFogColourByDepth) {
     auto mixed = [&](float t) {
         return Color{1 + (fog.r - 1) * t, 1 + (fog.g - 1) * t, 1 + (fog.b - 1) * t, 1};
     };
-    eng::Camera& camera = *eng::Camera::main();
+    eng::Camera& camera = *s.world.mainCamera();
     auto pixel = [&](Vec3 world) {
         const Vec3 p = camera.worldToScreenPoint(world);
         return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -127,7 +130,7 @@ TEST(OffscreenRender, FogTintsFarObjectsTowardsTheFogColourByDepth) {
 TEST(OffscreenRender, AMaterialColourChangeShowsOnEveryRendererSharingIt) {
     auto shared = unlit({1, 0, 0, 1});
     OffscreenScene s([&](eng::Scene& scene) {
-        noFog();
+        noFog(scene);
         addMainCamera(scene, {0, 0, -8});
         addCube(scene, "Left", shared, {-1.2f, 0, 0});
         addCube(scene, "Right", shared, {1.2f, 0, 0});
@@ -143,7 +146,7 @@ TEST(OffscreenRender, AMaterialColourChangeShowsOnEveryRendererSharingIt) {
 
 TEST(OffscreenRender, DisabledRenderersAndTheBackOfAMirroredCubeAreNotDrawn) {
     OffscreenScene s([](eng::Scene& scene) {
-        noFog();
+        noFog(scene);
         addMainCamera(scene, {0, 0, -5});
         addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0})
             .transform()
@@ -159,7 +162,7 @@ TEST(OffscreenRender, DisabledRenderersAndTheBackOfAMirroredCubeAreNotDrawn) {
 
 TEST(OffscreenRender, LitFacesTowardsTheSunAreBrighterAndBlobShadowsDarkenTheGround) {
     OffscreenScene s([](eng::Scene& scene) {
-        noFog();
+        noFog(scene);
         eng::GameObject& sun = scene.create("Sun");
         sun.transform().setLocalEulerAngles({90, 0, 0});  // straight down
         sun.addComponent<eng::DirectionalLight>();
@@ -170,7 +173,7 @@ TEST(OffscreenRender, LitFacesTowardsTheSunAreBrighterAndBlobShadowsDarkenTheGro
         eng::GameObject& b = addCube(scene, "Ball", ball, {0, 0.5f, 0});
         b.addComponent<eng::BlobShadow>().radius = 1.5f;
     });
-    eng::Camera& camera = *eng::Camera::main();
+    eng::Camera& camera = *s.world.mainCamera();
     auto pixel = [&](Vec3 world) {
         const Vec3 p = camera.worldToScreenPoint(world);
         return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -192,7 +195,7 @@ TEST(OffscreenRender, ParticlesAndTheInterfaceDrawOverTheScene) {
     ui.batches.push_back(batch);
     eng::ParticleEffect* effect = nullptr;
     OffscreenScene s([&](eng::Scene& scene) {
-        noFog();
+        noFog(scene);
         addMainCamera(scene, {0, 0, -5});
         eng::GameObject& fx = scene.create("Fx");
         effect = &fx.addComponent<eng::ParticleEffect>();
@@ -217,7 +220,7 @@ TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
         batch.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 1, 0, 1}});
     ui.batches.push_back(batch);
     OffscreenScene s([](eng::Scene& scene) {
-        noFog();
+        noFog(scene);
         addMainCamera(scene, {0, 0, -5});
         addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0});
     });

@@ -10,13 +10,17 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_world.h"
 
-// A headless engine whose scene 0 is built by `build`, loaded and run for one frame.
+// A headless engine with a render world, whose scene 0 is built by `build`, loaded and run for
+// one frame.
 struct HeadlessScene {
     eng::HeadlessPlatform platform{".", 720, 1280};
+    eng::RenderWorld world;  // outlives the engine, which unloads the scene
     eng::Engine engine{platform};
 
     explicit HeadlessScene(eng::SceneBuilder build) {
+        engine.addModule(world);
         engine.registerScene(0, std::move(build));
         engine.loadScene(0);
         frame();

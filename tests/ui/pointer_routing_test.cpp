@@ -15,8 +15,9 @@ namespace {
 struct TapProbe : Behaviour<TapProbe> {
     int gameTaps = 0;
     void onFrame() override {
-        if (!Engine::current().input().pointer.pressed) return;
-        if (!EventSystem::current()->selected()) ++gameTaps;
+        Engine& engine = scene().engine();
+        if (!engine.input().pointer.pressed) return;
+        if (!engine.module<Interface>()->eventSystem()->selected()) ++gameTaps;
     }
 };
 
@@ -59,7 +60,7 @@ TEST(PointerRouting, APressOnAButtonSelectsItAndDoesNotReachTheGame) {
         ButtonScene s;
         UiHarness h([&](Scene& scene) { s.build(scene); });
         h.press(at);
-        EXPECT_EQ(EventSystem::current()->selected(), s.button);
+        EXPECT_EQ(h.ui.eventSystem()->selected(), s.button);
         EXPECT_EQ(s.game->gameTaps, 0);
         EXPECT_EQ(s.probe->downs, 1);
         EXPECT_EQ(s.probe->clicks, 0);  // actions wait for the release
@@ -70,7 +71,7 @@ TEST(PointerRouting, APressElsewhereSelectsNothingAndReachesTheGame) {
     ButtonScene s;
     UiHarness h([&](Scene& scene) { s.build(scene); });
     h.press(kOffButton);
-    EXPECT_EQ(EventSystem::current()->selected(), nullptr);
+    EXPECT_EQ(h.ui.eventSystem()->selected(), nullptr);
     EXPECT_EQ(s.game->gameTaps, 1);
     EXPECT_EQ(s.probe->downs, 0);
 }
@@ -82,7 +83,7 @@ TEST(PointerRouting, ReleaseOverTheButtonClicksOnceAndClearsTheSelection) {
     h.release(kOnLabel);  // anywhere over the button
     EXPECT_EQ(s.probe->clicks, 1);
     EXPECT_EQ(s.probe->ups, 1);
-    EXPECT_EQ(EventSystem::current()->selected(), nullptr);
+    EXPECT_EQ(h.ui.eventSystem()->selected(), nullptr);
     for (int i = 0; i < 5; ++i) h.frame();
     EXPECT_EQ(s.probe->clicks, 1);
 
@@ -98,7 +99,7 @@ TEST(PointerRouting, ReleaseOutsideTheButtonDoesNotClick) {
     h.release(kOffButton);
     EXPECT_EQ(s.probe->clicks, 0);
     EXPECT_EQ(s.probe->ups, 1);
-    EXPECT_EQ(EventSystem::current()->selected(), nullptr);
+    EXPECT_EQ(h.ui.eventSystem()->selected(), nullptr);
 }
 
 TEST(PointerRouting, ButtonHiddenWhileHeldDoesNotClick) {
@@ -108,7 +109,7 @@ TEST(PointerRouting, ButtonHiddenWhileHeldDoesNotClick) {
     s.button->setActive(false);
     h.release(kOnButton);
     EXPECT_EQ(s.probe->clicks, 0);
-    EXPECT_EQ(EventSystem::current()->selected(), nullptr);
+    EXPECT_EQ(h.ui.eventSystem()->selected(), nullptr);
 }
 
 TEST(PointerRouting, NonInteractableButtonDoesNothing) {
@@ -121,7 +122,7 @@ TEST(PointerRouting, NonInteractableButtonDoesNothing) {
     EXPECT_EQ(s.probe->clicks, 0);
     EXPECT_EQ(s.probe->downs, 0);
     EXPECT_EQ(s.probe->ups, 0);
-    EXPECT_EQ(EventSystem::current()->selected(), nullptr);
+    EXPECT_EQ(h.ui.eventSystem()->selected(), nullptr);
 }
 
 TEST(PointerRouting, HiddenOrNonTargetButtonsAreNotPressed) {

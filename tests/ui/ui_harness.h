@@ -6,15 +6,17 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/interface.h"
 
 namespace eng::test {
 
-// A headless engine with the interface module and one scene built by `build`, loaded and run
-// for one frame.
+// A headless engine with the render world (for the main camera) and the interface module, and
+// one scene built by `build`, loaded and run for one frame.
 struct UiHarness {
     explicit UiHarness(std::function<void(Scene&)> build, int width = 720, int height = 1280)
         : platform(".", width, height) {
+        engine.addModule(world);
         engine.addModule(ui);
         engine.registerScene(0, std::move(build));
         engine.loadScene(0);
@@ -37,6 +39,7 @@ struct UiHarness {
     }
 
     HeadlessPlatform platform;
+    RenderWorld world;
     Interface ui;  // outlives the engine, which unloads the scene through it
     Engine engine{platform};
 };

@@ -9,13 +9,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/render/debug_lines.h"
 #include "engine/render/gl/gpu_mesh_cache.h"
 #include "engine/render/gl/gpu_texture_cache.h"
 #include "engine/render/gl/screenshot.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shader_sources.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 
 namespace eng {
 
@@ -73,6 +72,7 @@ class Renderer::Impl {
     template <class T>
     void uploadStream(GLuint buffer, const std::vector<T>& data);
 
+    const RenderWorld* world_ = nullptr;  // the one drawn in this frame
     long frame_ = 0;
     int width_ = 0, height_ = 0;
     FrameBuilder builder_;
@@ -159,12 +159,15 @@ void Renderer::Impl::render(Engine& engine) {
     glViewport(0, 0, width_, height_);
 
     // Cameras draw in order of depth; equal depths keep the order they became live in.
-    std::vector<Camera*> cameras = LiveList<Camera>::all();
+    static const RenderWorld kNothing;  // an engine without a world draws an empty sky
+    RenderWorld* found = engine.module<RenderWorld>();
+    world_ = found ? found : &kNothing;
+    std::vector<Camera*> cameras = world_->all<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const Camera* main = Camera::main();
+    const Camera* main = world_->mainCamera();
     if (cameras.empty()) {
-        const Color& c = renderSettings().fogColor;
+        const Color& c = world_->settings.fogColor;
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -172,7 +175,7 @@ void Renderer::Impl::render(Engine& engine) {
     drawUi(false);
 
     if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);
-    debugLines().clear();
+    if (found) found->debugLines.clear();
     if (frame_ % kEvictEvery == 0) {
         meshes_.evictUnused(frame_, kMaxIdleFrames);
         textures_.evictUnused(frame_, kMaxIdleFrames);
@@ -186,7 +189,7 @@ void Renderer::Impl::writeScreenshot(const std::string& path) {
 }
 
 void Renderer::Impl::setSceneUniforms(ShaderProgram& program) {
-    const RenderSettings& s = renderSettings();
+    const RenderSettings& s = world_->settings;
     const ViewSetup& view = builder_.view();
     program.use();
     program.set("uViewProjection", view.viewProjection);
@@ -198,13 +201,13 @@ void Renderer::Impl::setSceneUniforms(ShaderProgram& program) {
 }
 
 void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
-    builder_.build(camera);
-    if (isMain || !Camera::main()) stats_ = builder_.stats();
+    builder_.build(*world_, camera);
+    if (isMain || !world_->mainCamera()) stats_ = builder_.stats();
 
     switch (camera.clear) {
         case Camera::Clear::Sky:
         case Camera::Clear::SolidColor: {
-            const Color& c = camera.clear == Camera::Clear::Sky ? renderSettings().fogColor
+            const Color& c = camera.clear == Camera::Clear::Sky ? world_->settings.fogColor
                                                                 : camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1);
             glDepthMask(GL_TRUE);
@@ -262,7 +265,7 @@ void Renderer::Impl::pointInstances(size_t first) {
 
 void Renderer::Impl::drawMeshes(const std::vector<MeshBatch>& batches) {
     if (batches.empty()) return;
-    const RenderSettings& s = renderSettings();
+    const RenderSettings& s = world_->settings;
     const SceneLight& light = builder_.light();
     for (auto& pair : meshPrograms_)
         for (auto& program : pair) {
@@ -298,7 +301,7 @@ void Renderer::Impl::drawMeshes(const std::vector<MeshBatch>& batches) {
 }
 
 void Renderer::Impl::drawSky() {
-    const RenderSettings& s = renderSettings();
+    const RenderSettings& s = world_->settings;
     const ViewSetup& view = builder_.view();
     sky_->use();
     sky_->set("uCameraForward", view.forward);
@@ -316,7 +319,7 @@ void Renderer::Impl::drawShadows() {
     const std::vector<ShadowInstance>& shadows = builder_.shadows();
     if (shadows.empty()) return;
     setSceneUniforms(*shadow_);
-    shadow_->set("uShadowColor", renderSettings().shadowColor);
+    shadow_->set("uShadowColor", world_->settings.shadowColor);
     glBindVertexArray(quadArray_);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     floatAttribute(0, 2, 2 * sizeof(float), 0, false);
@@ -360,7 +363,7 @@ void Renderer::Impl::drawParticles() {
 }
 
 void Renderer::Impl::drawDebugLines() {
-    const DebugLines& debug = debugLines();
+    const DebugLines& debug = world_->debugLines;
     if (!debug.enabled || debug.lines.empty()) return;
     lineVertices_.clear();
     for (const DebugLines::Line& line : debug.lines)
