@@ -104,7 +104,8 @@ void scr_Perm::Load() {
 void scr_Perm::Save(eng::Platform& platform) {
     const std::filesystem::path path = profilePath(platform);
     if (bl_keepUnreadableFile) {
-        eng::log::warn("profile not saved: " + path.string() + " is kept as it is");
+        // The load reported it: the game goes on but keeps nothing of this run.
+        bl_saveFailed = true;
         return;
     }
     try {

@@ -33,8 +33,9 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     // A save file that could be neither read nor moved aside is the player's only copy: saves
     // wait until a load finds the file readable or gone.
     static inline bool bl_keepUnreadableFile = false;
-    // Set by the first save that fails (the only one reported); the executable exits with an
-    // error status after a run that could not keep the profile.
+    // Set by the first save that fails (the only one reported) or that is held back for an
+    // unreadable file; the executable exits with an error status after a run that could not
+    // keep the profile.
     static inline bool bl_saveFailed = false;
 
     // Difficulty and enemy budget: kept while the application runs, never saved.

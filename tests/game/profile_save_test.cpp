@@ -270,6 +270,7 @@ TEST_F(ProfileSave, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     scr_Perm::Save(platform);
     EXPECT_EQ(readBytes(savePath()), bad);
     EXPECT_EQ(scr_Perm::i_stages, 2);
+    EXPECT_TRUE(scr_Perm::bl_saveFailed);  // the run kept nothing
 
     // Once the file is gone, saving resumes.
     std::filesystem::remove(savePath());
