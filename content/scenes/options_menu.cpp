@@ -24,7 +24,9 @@ constexpr int kLabelSize = 44;
 eng::Action clickVibrationAction(scr_Game& game) {
     eng::Action a;
     a.target = eng::Ref<eng::Component>(&game);
-    a.invoke = [](eng::Component& c) { static_cast<scr_Game&>(c).ClickVib(false); };
+    a.invoke = [](const eng::Action& self) {
+        if (eng::Component* c = self.target.get()) static_cast<scr_Game&>(*c).ClickVib(false);
+    };
     a.label = "scr_Game.ClickVib(false)";
     return a;
 }

@@ -24,7 +24,10 @@ class RemapVisitor final : public FieldVisitor {
     void visit(std::string_view, Vec3&) override {}
     void visit(std::string_view, Color&) override {}
     void visit(std::string_view, RefBase& ref) override { remap(ref); }
-    void visit(std::string_view, Action& action) override { remap(action.target); }
+    void visit(std::string_view, Action& action) override {
+        remap(action.target);
+        remap(action.object);
+    }
     void visitAsset(std::string_view, const Asset*) override {}
     void beginList(std::string_view, size_t) override {}
     void endList() override {}

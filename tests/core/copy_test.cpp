@@ -12,6 +12,7 @@ class Linked final : public eng::Behaviour<Linked> {
     eng::Ref<Linked> peer;
     std::vector<eng::Ref<eng::GameObject>> list;
     eng::Action action;
+    eng::Action hide;
     int value = 0;
     int pressed = 0;
     void press() { ++pressed; }
@@ -22,6 +23,7 @@ class Linked final : public eng::Behaviour<Linked> {
         v.visit("peer", peer);
         v.visit("list", list);
         v.visit("action", action);
+        v.visit("hide", hide);
         v.visit("value", value);
     }
 };
@@ -41,6 +43,7 @@ TEST(Copy, ReferencesInsideTheTemplatePointAtTheCopyAndOutsideOnesStay) {
         a.peer = &b;
         a.list = {&child, outside, templ};
         a.action = eng::bindAction<&Linked::press>(b, "Linked.press");
+        a.hide = eng::setActiveAction(grandchild, false);
         a.value = 7;
         b.peer = &a;
         b.object = outside;
@@ -67,6 +70,9 @@ TEST(Copy, ReferencesInsideTheTemplatePointAtTheCopyAndOutsideOnesStay) {
     EXPECT_EQ(b->pressed, 1);
     EXPECT_EQ(templ->transform().child(0)->child(0)->gameObject().getComponent<Linked>()->pressed,
               0);
+    a->hide();
+    EXPECT_FALSE(grandchild.activeSelf());
+    EXPECT_TRUE(templ->transform().child(0)->child(0)->gameObject().activeSelf());
     EXPECT_FALSE(copy.isTemplate());
     EXPECT_FALSE(child.isTemplate());
 }

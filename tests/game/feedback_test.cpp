@@ -147,7 +147,9 @@ TEST_F(Feedback, AButtonShrinksWhileHeldAndRunsItsActionsOnceOnRelease) {
         auto* press = s.find(kVibration)->getComponent<anim_button>();
         eng::Action probe;
         probe.target = eng::Ref<eng::Component>(press);
-        probe.invoke = [](eng::Component& c) { scaleWhenRun = c.transform().localScale(); };
+        probe.invoke = [](const eng::Action& self) {
+            scaleWhenRun = self.target->transform().localScale();
+        };
         press->methods.push_back(probe);
     });
     Data stored = profileAt(0);
