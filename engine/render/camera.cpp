@@ -9,8 +9,18 @@ namespace eng {
 
 float Camera::aspect() const {
     const Input& input = scene().engine().input();
-    return input.screenHeight > 0 ? static_cast<float>(input.screenWidth) / input.screenHeight
-                                  : 1.0f;
+    const float width = static_cast<float>(input.screenWidth) * viewportSize.x;
+    const float height = static_cast<float>(input.screenHeight) * viewportSize.y;
+    return height > 0 ? width / height : 1.0f;
+}
+
+glm::ivec4 Camera::viewportPixels() const {
+    const Input& input = scene().engine().input();
+    const Vec2 screen(static_cast<float>(input.screenWidth),
+                      static_cast<float>(input.screenHeight));
+    const glm::ivec2 low(glm::round(viewportOrigin * screen));
+    const glm::ivec2 high(glm::round((viewportOrigin + viewportSize) * screen));
+    return {low, high - low};
 }
 
 Mat4 Camera::viewMatrix() const {
@@ -38,8 +48,10 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const Vec4 clip = projectionMatrix() * viewMatrix() * Vec4(world, 1);
     const float w = clip.w != 0 ? clip.w : 1e-6f;
     const Vec2 ndc(clip.x / w, clip.y / w);
-    return {(ndc.x * 0.5f + 0.5f) * input.screenWidth, (0.5f - ndc.y * 0.5f) * input.screenHeight,
-            clip.w};
+    const Vec2 screen(static_cast<float>(input.screenWidth),
+                      static_cast<float>(input.screenHeight));
+    const Vec2 fromBottomLeft = (viewportOrigin + viewportSize * (ndc * 0.5f + 0.5f)) * screen;
+    return {fromBottomLeft.x, screen.y - fromBottomLeft.y, clip.w};
 }
 
 }  // namespace eng

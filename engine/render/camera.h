@@ -5,13 +5,20 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/render/render_world.h"
 
 namespace eng {
 
-// A perspective view from the object's position along its forward axis. Live cameras draw in
-// order of `depth`; the main camera (RenderWorld::mainCamera) is the first live camera tagged
-// "MainCamera" or flagged `isMain`. The aspect ratio follows the screen.
+// A perspective view from the object's position along its forward axis, drawn into its
+// viewport: a part of the screen, as fractions of it from the bottom left (the whole screen by
+// default). Live cameras draw in order of `depth`; the main camera (RenderWorld::mainCamera) is
+// the first live camera tagged "MainCamera" or flagged `isMain`. The aspect ratio is the
+// viewport's.
+//
+// A camera with an object set draws only the objects under that transform (the shop's display),
+// and no other camera draws them.
 class Camera final : public Behaviour<Camera> {
   public:
     enum class Clear {
@@ -28,13 +35,19 @@ class Camera final : public Behaviour<Camera> {
     float depth = 0;             // drawing order among live cameras, lowest first
     uint32_t cullingMask = ~0u;  // bit n set: objects on physics layer n are drawn
     bool isMain = false;
+    bool fog = true;  // false: the scene's fog leaves this view clear (a display close up)
+    Vec2 viewportOrigin{0, 0};  // fractions of the screen, from the bottom left
+    Vec2 viewportSize{1, 1};
+    Ref<Transform> objectSet;  // none: every object not in another camera's set
 
-    // Width over height of the screen of the camera's engine.
+    // Width over height of the viewport on the screen of the camera's engine.
     float aspect() const;
+    // The viewport in screen pixels from the bottom left: x, y, width, height.
+    glm::ivec4 viewportPixels() const;
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
-    // World point to screen pixels (origin top left, y down) and its distance along the view;
-    // z <= 0 means behind the camera.
+    // World point to screen pixels (origin top left, y down, inside the viewport) and its
+    // distance along the view; z <= 0 means behind the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
 
     void onEnable() override { RenderWorld::join(*this); }
@@ -47,6 +60,10 @@ class Camera final : public Behaviour<Camera> {
         v.visit("backgroundColor", backgroundColor);
         v.visit("depth", depth);
         v.visit("isMain", isMain);
+        v.visit("fog", fog);
+        v.visit("viewportOrigin", viewportOrigin);
+        v.visit("viewportSize", viewportSize);
+        v.visit("objectSet", objectSet);
     }
 };
 

@@ -38,10 +38,6 @@ float maxScale(const Mat4& m) {
                                glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
-bool onLayer(const Camera& camera, const GameObject& object) {
-    return (camera.cullingMask >> object.layer()) & 1u;
-}
-
 // A renderer of the object or of its children is on: a blob shadow has something to ground.
 bool hasVisibleRenderer(const GameObject& object) {
     for (const MeshRenderer* r : object.getComponentsInChildren<MeshRenderer>())
@@ -79,6 +75,15 @@ const FrameBuilder::Bounds& FrameBuilder::boundsOf(const Mesh& mesh) {
     return bounds_[&mesh] = Bounds{mesh.version, center, radius};
 }
 
+bool FrameBuilder::draws(const Camera& camera, const GameObject& object) const {
+    if (!((camera.cullingMask >> object.layer()) & 1u)) return false;
+    const Transform& t = object.transform();
+    if (ownSet_) return t.isChildOf(*ownSet_);
+    for (const Transform* set : otherSets_)
+        if (t.isChildOf(*set)) return false;
+    return true;
+}
+
 bool FrameBuilder::visible(Vec3 center, float radius) const {
     for (const Vec4& plane : planes_)
         if (glm::dot(Vec3(plane), center) + plane.w < -radius) return false;
@@ -105,7 +110,8 @@ void FrameBuilder::build(const RenderWorld& world, const Camera& camera) {
                          row[3] - row[1], row[3] + row[2], row[3] - row[2]};
     for (int i = 0; i < 6; ++i) planes_[i] = raw[i] / glm::length(Vec3(raw[i]));
     const RenderSettings& settings = world.settings;
-    fogCull_ = settings.fog ? settings.fogEnd : 0;
+    view_.fog = settings.fog && camera.fog;
+    fogCull_ = view_.fog ? settings.fogEnd : 0;
 
     light_ = kDefaultLight;
     if (!world.all<DirectionalLight>().empty()) {
@@ -115,6 +121,11 @@ void FrameBuilder::build(const RenderWorld& world, const Camera& camera) {
         light_.color = {sun.color.r * sun.intensity, sun.color.g * sun.intensity,
                         sun.color.b * sun.intensity, 1};
     }
+
+    ownSet_ = camera.objectSet.get();
+    otherSets_.clear();
+    for (const Camera* other : world.all<Camera>())
+        if (other != &camera && other->objectSet) otherSets_.push_back(other->objectSet.get());
 
     stats_ = {};
     gatherMeshes(world, camera);
@@ -136,7 +147,7 @@ void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) 
         ++stats_.renderers;
         const Material* material = renderer->material.get();
         const GameObject& object = renderer->gameObject();
-        if (!material || !onLayer(camera, object)) continue;
+        if (!material || !draws(camera, object)) continue;
         const MeshFilter* filter = object.getComponent<MeshFilter>();
         if (!filter || !filter->mesh || filter->mesh->indices.empty()) continue;
         const Mesh& mesh = *filter->mesh;
@@ -204,7 +215,7 @@ void FrameBuilder::gatherShadows(const RenderWorld& world, const Camera& camera)
     shadows_.clear();
     for (const BlobShadow* shadow : world.all<BlobShadow>()) {
         const GameObject& object = shadow->gameObject();
-        if (!onLayer(camera, object) || !hasVisibleRenderer(object)) continue;
+        if (!draws(camera, object) || !hasVisibleRenderer(object)) continue;
         const Mat4 model = object.transform().drawMatrix();
         const float height = model[3].y - shadow->groundHeight;
         if (height < -0.1f) continue;  // dropped below the ground
@@ -231,7 +242,7 @@ void FrameBuilder::gatherShadows(const RenderWorld& world, const Camera& camera)
 void FrameBuilder::gatherParticles(const RenderWorld& world, const Camera& camera) {
     particles_.clear();
     for (const ParticleEffect* effect : world.all<ParticleEffect>()) {
-        if (!onLayer(camera, effect->gameObject())) continue;
+        if (!draws(camera, effect->gameObject())) continue;
         const ParticlePreset& preset = ParticleEffect::presetFor(effect->preset);
         const float shape = static_cast<float>(preset.shape);
         for (const ParticleEffect::Particle& p : effect->particles()) {
@@ -253,7 +264,7 @@ void FrameBuilder::gatherTrails(const RenderWorld& world, const Camera& camera) 
     ribbons_.clear();
     const double now = camera.scene().engine().time().time;
     for (const Trail* trail : world.all<Trail>())
-        if (onLayer(camera, trail->gameObject()))
+        if (draws(camera, trail->gameObject()))
             appendTrailRibbon(*trail, now, view_.position, ribbons_);
 }
 

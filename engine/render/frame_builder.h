@@ -14,7 +14,9 @@
 namespace eng {
 
 class Camera;
+class GameObject;
 class RenderWorld;
+class Transform;
 
 // One drawn copy of a mesh; the layout is that of the GPU's per-instance attributes.
 struct MeshInstance {
@@ -51,6 +53,7 @@ struct ViewSetup {
     Mat4 view, projection, viewProjection;
     Vec3 position, right, up, forward;  // camera in world space
     float tanHalfFov, aspect;
+    bool fog;  // the scene's fog applies to this view
 };
 
 struct SceneLight {
@@ -108,6 +111,8 @@ class FrameBuilder {
     };
 
     const Bounds& boundsOf(const Mesh& mesh);
+    // On a layer the camera draws, and in its object set (or in no other camera's).
+    bool draws(const Camera& camera, const GameObject& object) const;
     bool visible(Vec3 center, float radius) const;
     void gatherMeshes(const RenderWorld& world, const Camera& camera);
     void gatherShadows(const RenderWorld& world, const Camera& camera);
@@ -118,6 +123,8 @@ class FrameBuilder {
     SceneLight light_{};
     Vec4 planes_[6]{};
     float fogCull_ = 0;  // beyond this distance everything is fog; 0: no fog
+    const Transform* ownSet_ = nullptr;
+    std::vector<const Transform*> otherSets_;
     std::unordered_map<const Mesh*, Bounds> bounds_;
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
     std::vector<Pending> pending_;

@@ -11,17 +11,21 @@ namespace eng {
 // What the interface asks the renderer to draw this frame, after the 3D view: textured, tinted
 // triangles in batch order. Screen-space batches are in pixels (origin top left, y down);
 // world-space batches (the cup counters) are in world units and drawn with the main camera,
-// depth-tested against the scene. The interface fills it; the renderer only reads it.
+// depth-tested against the scene. Screen-space batches of a camera's backdrop canvas are drawn
+// before that camera's view. The interface fills it; the renderer only reads it.
 struct UiVertex {
     Vec3 position;
     Vec2 uv;
     Color color;
 };
 
+class Camera;
+
 struct UiBatch {
     const Texture* texture = nullptr;  // nullptr: plain colour
     bool worldSpace = false;
-    std::vector<UiVertex> vertices;  // three per triangle
+    const Camera* backdropOf = nullptr;  // screen space: drawn under this camera's view
+    std::vector<UiVertex> vertices;      // three per triangle
 };
 
 struct UiDrawList {

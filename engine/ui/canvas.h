@@ -2,12 +2,18 @@
 
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
 
 namespace eng {
 
 // The root of an interface tree. Screen-space canvases cover the screen and draw over the 3D
 // view, sorted by `sortingOrder`; world-space canvases stand in the scene (the cup counters)
 // with one canvas unit = `worldUnitsPerUnit` world units.
+//
+// A screen-space canvas with a live `camera` is that camera's backdrop instead: drawn after the
+// cameras before it and under what the camera itself draws (the shop's panel behind its
+// turning display). Meant for cameras that clear only depth; a sky would cover it.
 class Canvas final : public Behaviour<Canvas> {
   public:
     enum class Mode { ScreenSpace, WorldSpace };
@@ -15,6 +21,7 @@ class Canvas final : public Behaviour<Canvas> {
     int sortingOrder = 0;
     float worldUnitsPerUnit = 0.05f;
     bool faceCamera = true;  // world-space canvases turn to face the main camera
+    Ref<Camera> camera;
 
     void fields(FieldVisitor& v) override {
         bool world = mode == Mode::WorldSpace;
@@ -22,6 +29,7 @@ class Canvas final : public Behaviour<Canvas> {
         v.visit("sortingOrder", sortingOrder);
         v.visit("worldUnitsPerUnit", worldUnitsPerUnit);
         v.visit("faceCamera", faceCamera);
+        v.visit("camera", camera);
     }
 };
 

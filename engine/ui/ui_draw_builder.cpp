@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
@@ -13,6 +14,8 @@ void UiDrawBuilder::build(const UiLayout& layout, TextRenderer& text, UiDrawList
     used_ = 0;
     pixelUv_.clear();
     for (const UiCanvasLayout& canvas : layout.canvases()) {
+        const Camera* camera = canvas.canvas->camera.get();
+        backdropOf_ = !canvas.worldSpace && camera && camera->isLive() ? camera : nullptr;
         for (size_t i = 0; i < canvas.elementCount; ++i) {
             const UiElement& e = layout.elements()[canvas.firstElement + i];
             if (e.image) addImage(e, canvas.worldSpace);
@@ -60,12 +63,14 @@ void UiDrawBuilder::append(const Texture* texture, bool worldSpace, bool pixelUv
     if (vertices.empty()) return;
     std::vector<UiBatch>& batches = out_->batches;
     const bool joins = used_ > 0 && batches[used_ - 1].texture == texture &&
-                       batches[used_ - 1].worldSpace == worldSpace;
+                       batches[used_ - 1].worldSpace == worldSpace &&
+                       batches[used_ - 1].backdropOf == backdropOf_;
     if (!joins) {
         if (used_ == batches.size()) batches.emplace_back();
         UiBatch& fresh = batches[used_++];
         fresh.texture = texture;
         fresh.worldSpace = worldSpace;
+        fresh.backdropOf = backdropOf_;
         fresh.vertices.clear();
         pixelUv_.push_back(pixelUv);
     }

@@ -13,8 +13,8 @@ struct UiElement;
 
 // Turns a frame's layout into the renderer's draw list: per element its image, then its text
 // (outline glyphs under fill glyphs), in the layout's drawing order. Consecutive triangles with
-// the same texture and space share a batch; batches and their storage are reused from frame to
-// frame.
+// the same texture, space and backdrop camera share a batch; batches and their storage are
+// reused from frame to frame.
 class UiDrawBuilder {
   public:
     void build(const UiLayout& layout, TextRenderer& text, UiDrawList& out);
@@ -28,6 +28,7 @@ class UiDrawBuilder {
 
     UiDrawList* out_ = nullptr;
     size_t used_ = 0;
+    const Camera* backdropOf_ = nullptr;  // of the canvas being drawn
     std::vector<bool> pixelUv_;  // per batch: glyph batches carry atlas pixels until the end
     std::vector<UiLocalVertex> imageVertices_;
     GlyphQuads outlineGlyphs_, fillGlyphs_;

@@ -212,6 +212,45 @@ TEST(OffscreenRender, ParticlesAndTheInterfaceDrawOverTheScene) {
     EXPECT_NE(s.at(30, 5).b, 255);
 }
 
+// The shop's arrangement: a second camera in the right half of the screen clears only depth and
+// draws its own object set, unfogged, over its backdrop, which dims the main camera's view; the
+// main camera leaves that set out.
+TEST(OffscreenRender, ASecondCameraDrawsItsObjectSetInItsViewportOverItsBackdrop) {
+    eng::Camera* display = nullptr;
+    OffscreenScene s([&](eng::Scene& scene) {
+        eng::Camera& main = addMainCamera(scene, {0, 0, -5});
+        main.clear = eng::Camera::Clear::SolidColor;
+        main.backgroundColor = {0, 1, 0, 1};
+        eng::GameObject& set = scene.create("Display");
+        addCube(scene, "Skin", unlit({1, 0, 0, 1}), {0, 0, 100})
+            .transform()
+            .setParent(&set.transform(), false);
+        set.transform().child(0)->setLocalScale({20, 20, 20});
+        eng::GameObject& object = scene.create("DisplayCamera");
+        object.transform().setLocalPosition({0, 0, -5});
+        display = &object.addComponent<eng::Camera>();
+        display->clear = eng::Camera::Clear::DepthOnly;
+        display->depth = 1;
+        display->fog = false;
+        display->viewportOrigin = {0.5f, 0};
+        display->viewportSize = {0.5f, 1};
+        display->objectSet = &set.transform();
+    });
+    eng::UiDrawList ui;
+    eng::UiBatch dim;
+    dim.backdropOf = display;
+    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(kWidth, 0), eng::Vec2(kWidth, kHeight),
+                        eng::Vec2(0, 0), eng::Vec2(kWidth, kHeight), eng::Vec2(0, kHeight)})
+        dim.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 0, 1, 0.5f}});
+    ui.batches.push_back(dim);
+    s.renderer->setUiDrawList(&ui);
+    s.frame();
+    const Color dimmedGreen{0, 0.5f, 0.5f, 1};
+    expectNear(s.at(kWidth * 3 / 4, kHeight / 2), {1, 0, 0, 1});  // the set, over the backdrop
+    expectNear(s.at(kWidth * 3 / 4, 10), dimmedGreen);            // the main view stays around it
+    expectNear(s.at(kWidth * 4 / 9, kHeight / 2), dimmedGreen);   // not drawn by the main camera
+}
+
 TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
     eng::UiDrawList ui;
     eng::UiBatch batch;

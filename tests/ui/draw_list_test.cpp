@@ -51,6 +51,30 @@ TEST(DrawList, SortsByCanvasOrderThenHierarchy) {
     EXPECT_EQ(vertexColoursInOrder(h.ui.drawList()), expected);
 }
 
+// A canvas bound to a live camera is drawn as that camera's backdrop; once the camera is off it
+// draws over every camera again, and its triangles never join another canvas's batch.
+TEST(DrawList, ACanvasOfALiveCameraIsItsBackdrop) {
+    Camera* camera = nullptr;
+    UiHarness h([&](Scene& scene) {
+        camera = &scene.create("Display").addComponent<Camera>();
+        GameObject& backdrop = createCanvas(scene, "Backdrop", 0);
+        backdrop.getComponent<Canvas>()->camera = camera;
+        colouredImage(backdrop.transform(), "Dim", kRed);
+        colouredImage(createCanvas(scene, "Over", 1).transform(), "Button", kRed);
+    });
+    h.ui.setDrawing(true);
+    h.frame();
+    const auto backdrops = [&] {
+        std::vector<const Camera*> out;
+        for (const UiBatch& b : h.ui.drawList().batches) out.push_back(b.backdropOf);
+        return out;
+    };
+    EXPECT_EQ(backdrops(), (std::vector<const Camera*>{camera, nullptr}));
+    camera->gameObject().setActive(false);
+    h.frame();
+    EXPECT_EQ(backdrops(), std::vector<const Camera*>{nullptr});
+}
+
 TEST(DrawList, NonInteractableButtonIsGreyed) {
     Button* button = nullptr;
     UiHarness h([&](Scene& scene) {

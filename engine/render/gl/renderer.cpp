@@ -66,7 +66,9 @@ class Renderer::Impl {
     void drawRibbons();
     void drawParticles();
     void drawDebugLines();
-    void drawUi(bool worldSpace);
+    // The interface's world-space batches, or its screen-space ones over every camera, or
+    // those of one camera's backdrop.
+    void drawUi(bool worldSpace, const Camera* backdropOf = nullptr);
     void setSceneUniforms(ShaderProgram& program);
     void pointInstances(size_t first);
     template <class T>
@@ -197,13 +199,19 @@ void Renderer::Impl::setSceneUniforms(ShaderProgram& program) {
     program.set("uCameraForward", view.forward);
     program.set("uFogColor", s.fogColor);
     const float span = std::max(s.fogEnd - s.fogStart, 1e-3f);
-    program.set("uFogParams", Vec3(s.fogStart, 1.0f / span, s.fog ? 1.0f : 0.0f));
+    program.set("uFogParams", Vec3(s.fogStart, 1.0f / span, view.fog ? 1.0f : 0.0f));
 }
 
 void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     builder_.build(*world_, camera);
     if (isMain || !world_->mainCamera()) stats_ = builder_.stats();
 
+    const glm::ivec4 area = camera.viewportPixels();
+    const bool part = area != glm::ivec4(0, 0, width_, height_);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);  // the clear keeps to the viewport
+        glScissor(area.x, area.y, area.z, area.w);
+    }
     switch (camera.clear) {
         case Camera::Clear::Sky:
         case Camera::Clear::SolidColor: {
@@ -219,6 +227,9 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
     }
+    if (part) glDisable(GL_SCISSOR_TEST);
+    drawUi(false, &camera);  // its backdrop canvases, over the whole screen
+    glViewport(area.x, area.y, area.z, area.w);
 
     uploadStream(instanceBuffer_, builder_.instances());
     glEnable(GL_DEPTH_TEST);
@@ -244,6 +255,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glViewport(0, 0, width_, height_);
 }
 
 void Renderer::Impl::pointInstances(size_t first) {
@@ -378,11 +390,14 @@ void Renderer::Impl::drawDebugLines() {
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::drawUi(bool worldSpace) {
+void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf) {
     if (!ui_) return;
+    const auto drawnNow = [&](const UiBatch& batch) {
+        return batch.worldSpace == worldSpace && batch.backdropOf == backdropOf;
+    };
     uiVertices_.clear();
     for (const UiBatch& batch : ui_->batches)
-        if (batch.worldSpace == worldSpace)
+        if (drawnNow(batch))
             uiVertices_.insert(uiVertices_.end(), batch.vertices.begin(), batch.vertices.end());
     if (uiVertices_.empty()) return;
 
@@ -401,7 +416,7 @@ void Renderer::Impl::drawUi(bool worldSpace) {
     glActiveTexture(GL_TEXTURE0);
     GLint first = 0;
     for (const UiBatch& batch : ui_->batches) {
-        if (batch.worldSpace != worldSpace || batch.vertices.empty()) continue;
+        if (!drawnNow(batch) || batch.vertices.empty()) continue;
         glBindTexture(GL_TEXTURE_2D, textures_.get(batch.texture, frame_));
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         glDrawArrays(GL_TRIANGLES, first, count);

@@ -12,10 +12,10 @@
 namespace eng {
 
 // Draws each frame on OpenGL ES 3.0 (the WebGL2 subset): every live camera in order of depth
-// (meshes, sky, blob shadows, trails, transparent meshes, particles), then for the main camera
-// the debug lines and the world-space interface batches, then the screen-space interface over
-// everything, then presents. Add it as the last module, after the one that fills the interface
-// list, so that it draws the finished frame.
+// (its backdrop canvases, then in its viewport meshes, sky, blob shadows, trails, transparent
+// meshes, particles, and for the main camera the debug lines and the world-space interface
+// batches), then the screen-space interface over everything, then presents. Add it as the last
+// module, after the one that fills the interface list, so that it draws the finished frame.
 class Renderer final : public Module {
   public:
     // Needs a current GLES 3.0 context. `present` shows the finished frame (swaps buffers).
