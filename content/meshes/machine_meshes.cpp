@@ -214,4 +214,12 @@ std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin) {
     return stretched(m);
 }
 
+std::shared_ptr<eng::Mesh> makeShopPedestal() {
+    auto m = newModel("shop_pedestal");
+    add(*m, eng::makeCylinder(3.9f, 3.7f, 0.5f, 32), at({0, -0.45f, 0}), 0x5C7CFA);
+    add(*m, eng::makeCylinder(3.55f, 3.45f, 0.22f, 32), at({0, -0.11f, 0}), 0xEDF2FF);
+    add(*m, eng::makeTorus(3.8f, 0.07f, 32, 4), at({0, -0.22f, 0}), 0xFFD43B);
+    return stretched(m);
+}
+
 }  // namespace ruzar

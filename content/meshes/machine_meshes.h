@@ -12,6 +12,8 @@ namespace ruzar {
 // The game scales the machine by (s, s * 0.6666, s), so every part is modelled
 // kMachineHeightStretch times taller than it should look.
 inline constexpr float kMachineHeightStretch = 1.5f;
+// The models stand this far along z from the machine's origin, which is near its front.
+inline constexpr float kMachineModelShift = -1.9f;
 
 // The body (tub, hood and mudguards): no vertex colours, so its material (the body renderer's,
 // swapped for the star material on a perfect stage) shows whole; uvs take a livery texture.
@@ -24,5 +26,9 @@ std::shared_ptr<eng::Mesh> makeMachineChassis();
 // A skin's own parts: the canopy roof in its colours and its extras (beacon, light bar, ice
 // cream, zebra mane, crown...). Vertex-coloured, in the machine's frame.
 std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin);
+
+// The shop's pedestal under a skin on show, in the same frame as the models: a round, two-tier
+// stand centred under the model with its top at y = 0. Vertex-coloured.
+std::shared_ptr<eng::Mesh> makeShopPedestal();
 
 }  // namespace ruzar

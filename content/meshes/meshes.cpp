@@ -16,6 +16,7 @@ GameMeshes build() {
     m.machineBody = makeMachineBody();
     m.machineChassis = makeMachineChassis();
     fill<Skin>(m.skinAddOns, makeSkinAddOn);
+    m.shopPedestal = makeShopPedestal();
     m.unitBox = makeUnitBox();
     m.sideWall = makeSideWall();
     m.waterSurface = makeWaterSurface();

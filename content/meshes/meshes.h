@@ -25,9 +25,9 @@ struct GameMeshes {
     std::array<std::shared_ptr<eng::Mesh>, kBallShapes> balls;
     std::shared_ptr<eng::Mesh> crystal;
 
-    // machine_meshes.h: the body (the machine's third child), the shared chassis, and the
-    // add-ons of each skin, indexed by Skin.
-    std::shared_ptr<eng::Mesh> machineBody, machineChassis;
+    // machine_meshes.h: the body, the shared chassis, the add-ons of each skin (indexed by
+    // Skin) and the shop's pedestal.
+    std::shared_ptr<eng::Mesh> machineBody, machineChassis, shopPedestal;
     std::array<std::shared_ptr<eng::Mesh>, kSkinCount> skinAddOns;
 
     // track_meshes.h: unit pieces the builder scales, and the cup and bridge at stage 0's size.

@@ -6,6 +6,7 @@
 
 #include "content/scenes/options_menu.h"
 #include "content/scenes/scene_common.h"
+#include "content/scenes/shop_content.h"
 #include "content/scenes/track_content.h"
 #include "content/scenes/ui_builder.h"
 #include "content/sounds/game_sounds.h"
@@ -41,7 +42,7 @@ const eng::Color kTransparent{1, 1, 1, 0};
 const eng::Color kPanel = ui::kPanelColour;
 const eng::Color kDim = ui::kDimColour;
 const eng::Color kContinue = ui::kGoButton;
-const eng::Color kRetry{1, 0.56f, 0.3f, 1};
+const eng::Color kRetry = ui::kStopButton;
 const eng::Color kMarker{1, 0.3f, 0.36f, 1};
 const eng::Color kReviveFill{1, 0.8f, 0.25f, 1};
 const eng::Color kLink = ui::kLinkButton;
@@ -77,7 +78,7 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
     tts.addComponent<anim_taptostart>();
     game.obj_tts = &tts;
 
-    // The shop panel binds its own opening.
+    // The shop binds its own opening.
     eng::Button& shop = ui::roundButton(s, "Shop", canvas, at(kBottomLeft, {100, 140}, {150, 150}),
                                         kRoundButton, gameSprites().shop);
     ui::pressable(shop, w.click, {});
@@ -131,10 +132,12 @@ void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
     levelBar.pref_levelImg = &cell;
 }
 
-void addHud(eng::Scene& s, eng::Transform& canvas, scr_Game& game) {
+// The gem balance stands on a canvas of its own, which stays in view while the shop hides the
+// game's interface.
+void addHud(eng::Scene& s, eng::Transform& canvas, eng::Transform& gemsCanvas, scr_Game& game) {
     // The cups find the balance texts as child 1 of the panel and that child's child 0.
     const ui::TextPair balance =
-        ui::gemBalance(s, "Gems", canvas, at(kTopRight, {-130, -80}, {220, 84}));
+        ui::gemBalance(s, "Gems", gemsCanvas, at(kTopRight, {-130, -80}, {220, 84}));
     game.obj_gems = &balance.plain->transform().parent()->gameObject();
     game.txt_myCrystal = balance.plain;
     game.txt_myCrystalOut = balance.out;
@@ -338,13 +341,15 @@ void buildGameScene(eng::Scene& s) {
     const Wiring w{game, eng::bindAction<&scr_Sounds::Button>(sounds, "scr_Sounds.Button")};
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
     addTitleScreen(s, canvas, w);
-    addHud(s, canvas, game);
+    addHud(s, canvas, addCanvas(s, "GemsCanvas", 1), game);
     addResultPanels(s, canvas, w);
     addRevivePanel(s, canvas, game);
     addOptionsMenu(s, canvas, game, w.click);
     addConsentPanel(s, canvas, w);
 
-    addTrack(s, game);
+    eng::GameObject& machine = addTrack(s, game);
+    addShop(s, {*game.obj_shop->getComponent<anim_button>(), canvas.gameObject(),
+                machine.transform(), w.click});
     addPlatformNotice(s);
     addFadeOverlay(s);
 }

@@ -44,17 +44,17 @@ constexpr float kGroundHeight = 2 * kRootToGround;  // a box about the stage roo
 constexpr float kStageLength = kTemplateGroundLength + kGroundExtension;
 constexpr Vec3 kMachineStart{0, 0, 24};
 constexpr Vec3 kMachineScale = scr_Player::scaleAt(scr_Player::kStartScale);
-constexpr float kModelShift = -1.9f;   // the machine model's centre behind its origin
 constexpr float kIntakeLength = 2.4f;  // how far the side plates reach ahead of the blade
 constexpr float kIntakeWidth = 7.0f;
-constexpr float kBladeFront = kModelShift + 2.7f;  // where the body's front face stands
+constexpr float kBladeFront = kMachineModelShift + 2.7f;  // where the body's front face stands
 constexpr float kIntakeCentre = kBladeFront + kIntakeLength / 2;
 constexpr float kPullZoneRadius = 7.0f;    // at scale 1; the zone takes the machine's scale
+constexpr float kStarCoatGrowth = 1.025f;  // over the skin's body, which it hides
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
 constexpr Vec3 kCameraEuler{36, 0, 0};
 
 struct TrackMaterials {
-    std::shared_ptr<eng::Material> wall, cup, scenery, chassis, skinAddOn, body, star, crystal;
+    std::shared_ptr<eng::Material> wall, cup, scenery, star, crystal;
     std::array<std::shared_ptr<eng::Material>, 6> balls;
     std::array<std::shared_ptr<eng::Material>, 3> house, tree;
 };
@@ -78,9 +78,6 @@ TrackMaterials makeMaterials(scr_Game& game) {
     m.wall = material("SideWall", {1, 0.97f, 0.92f, 1}, nullptr);
     m.cup = material("Cup", {0.98f, 0.78f, 0.45f, 1}, tex.woodPlanks);
     m.scenery = material("Scenery", {1, 1, 1, 1}, tex.t_normal);
-    m.chassis = material("Chassis", {1, 1, 1, 1}, nullptr, {1, 1}, 0.35f);
-    m.skinAddOn = material("SkinAddOn", {1, 1, 1, 1}, nullptr, {1, 1}, 0.35f);
-    m.body = material("MachineBody", {1, 1, 1, 1}, tex.liveries[0], {1, 1}, 0.5f);
     m.star = material("StarPlayer", {1, 0.25f, 0.25f, 1}, tex.liveries[0], {1, 1}, 0.6f);
     m.crystal = material("Crystal", {0.75f, 0.95f, 1, 1}, tex.crystal, {1, 1}, 0.9f);
     const Color ballColours[] = {{1, 0.36f, 0.42f, 1}, {1, 0.78f, 0.2f, 1},  {0.3f, 0.8f, 0.45f, 1},
@@ -301,7 +298,7 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
     }
 }
 
-eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+eng::GameObject& addMachine(eng::Scene& s, scr_Game& game) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& machine = s.create("Player");
     machine.setTag("Player");
@@ -313,11 +310,11 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     // The machine's origin is near its front, so that the pull zone's centre, a fixed distance
     // ahead of it, stays in front of the intake however big the machine grows. The box pushes
     // the balls; the wider trigger meets balls, stop lines and hazards.
-    player.box_ = &addBox(machine, {4, 4, 5.4f}, {0, 2, kModelShift});
+    player.box_ = &addBox(machine, {4, 4, 5.4f}, {0, 2, kMachineModelShift});
     // A smooth blade: balls slide along it into the heap rather than being dragged aside.
     player.box_->setFriction(0);
     // The trigger reaches over the whole intake, so that at a stop line it flings the heap.
-    constexpr float triggerBack = kModelShift - 2.85f;
+    constexpr float triggerBack = kMachineModelShift - 2.85f;
     constexpr float triggerFront = kBladeFront + kIntakeLength + 0.65f;
     addBox(machine, {kIntakeWidth + 0.4f, 4.4f, triggerFront - triggerBack},
            {0, 2.2f, (triggerFront + triggerBack) / 2}, true);
@@ -330,13 +327,8 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     addBox(machine, {kIntakeWidth, 0.4f, kIntakeLength}, {0, 2.2f, kIntakeCentre}).setFriction(0);
     machine.addComponent<eng::BlobShadow>().radius = 3.2f;
 
-    const Vec3 shift{0, 0, kModelShift};
-    meshObject(s, "Chassis", &machine.transform(), meshes.machineChassis, m.chassis, shift);
-    meshObject(s, "SkinAddOn", &machine.transform(), meshes.skinAddOns[0], m.skinAddOn, shift);
-    meshObject(s, "Body", &machine.transform(), meshes.machineBody, m.body, shift);
-
     eng::GameObject& trailObject = s.create("Trail", &machine.transform());
-    trailObject.transform().setLocalPosition({0, 0.4f, kModelShift - 2.6f});
+    trailObject.transform().setLocalPosition({0, 0.4f, kMachineModelShift - 2.6f});
     auto& trail = trailObject.addComponent<eng::Trail>();
     trail.lifetime = 0.45f;
     trail.startWidth = 3.2f;
@@ -346,11 +338,17 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game, const TrackMaterials&
     player.c_trail2 = {1, 1, 1, 1};
 
     eng::ParticleEffect& dust =
-        effect(s, "Dust", machine.transform(), {0, 0.2f, kModelShift - 2.4f},
+        effect(s, "Dust", machine.transform(), {0, 0.2f, kMachineModelShift - 2.4f},
                eng::ParticleEffect::Preset::Dust, {0.95f, 0.88f, 0.72f, 1});
     dust.looping = true;
     dust.playOnAwake = true;
     player.staub_par = &dust.transform();
+
+    // The third child is the body's renderer that a perfect stage paints with the star
+    // material: a coat a little larger than the body of the skin worn (the shop puts the skins
+    // on the machine), drawing nothing until then.
+    meshObject(s, "StarCoat", &machine.transform(), meshes.machineBody, nullptr,
+               {0, -0.04f, kMachineModelShift}, Vec3(kStarCoatGrowth));
 
     eng::GameObject& zone = s.create("PullZone");
     zone.setLayer(kLayerPull);
@@ -386,16 +384,17 @@ void addWorld(eng::Scene& s, scr_Game& game, eng::GameObject& machine) {
 
 }  // namespace
 
-void addTrack(eng::Scene& s, scr_Game& game) {
+eng::GameObject& addTrack(eng::Scene& s, scr_Game& game) {
     const TrackMaterials m = makeMaterials(game);
     game.pref_stage = &makeStageTemplate(s, game, m);
     addPatternTemplates(s, game, m);
     addSceneryTemplates(s, game, m);
-    eng::GameObject& machine = addMachine(s, game, m);
+    eng::GameObject& machine = addMachine(s, game);
     addWorld(s, game, machine);
 
     eng::GameObject& star = s.create("StarMaterial");
     star.addComponent<scr_Material>().mat_starPlayer = m.star;
+    return machine;
 }
 
 }  // namespace ruzar

@@ -10,6 +10,7 @@ class scr_Game;
 // line, gap pieces, side walls), the ball patterns, the scenery and end pieces the level builder
 // copies, the machine with its pull zone, the sun and the water, and the camera's place behind
 // the machine. Hands the templates and shared materials to the run controller's fields.
-void addTrack(eng::Scene& scene, scr_Game& game);
+// Returns the machine, which the skin shop dresses.
+eng::GameObject& addTrack(eng::Scene& scene, scr_Game& game);
 
 }  // namespace ruzar

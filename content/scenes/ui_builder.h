@@ -34,6 +34,7 @@ inline constexpr eng::Vec2 kBottomLeft{0, 0}, kBottomCentre{0.5f, 0}, kBottomRig
 inline constexpr eng::Color kRoundButton{0.3f, 0.72f, 1, 1};
 inline constexpr eng::Color kGoButton{0.36f, 0.85f, 0.45f, 1};
 inline constexpr eng::Color kLinkButton{0.62f, 0.68f, 0.82f, 1};  // opens a page
+inline constexpr eng::Color kStopButton{1, 0.56f, 0.3f, 1};       // tries again, closes
 // Panels over the game, and the dimmed screen behind them.
 inline constexpr eng::Color kPanelColour{1, 0.97f, 0.92f, 0.97f};
 inline constexpr eng::Color kDimColour{0.1f, 0.12f, 0.22f, 0.55f};

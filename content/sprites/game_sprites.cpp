@@ -24,7 +24,11 @@ GameSprites paintAll() {
     s.arrowLeft = sheet.add("arrowLeft", paintArrow(false));
     s.arrowRight = sheet.add("arrowRight", paintArrow(true));
     s.back = sheet.add("back", paintBack());
+    s.close = sheet.add("close", paintClose());
     s.panel = sheet.add("panel", paintPanel(), {48, 48, 48, 48});
+    s.buyFace = sheet.add("buyFace", paintButtonFace({1, 0.66f, 0.18f, 1}), {48, 48, 48, 48});
+    s.selectFace =
+        sheet.add("selectFace", paintButtonFace({0.36f, 0.85f, 0.45f, 1}), {48, 48, 48, 48});
     s.levelCap = sheet.add("levelCap", paintLevelCap());
     s.levelCell = sheet.add("levelCell", paintLevelCell(), {18, 18, 18, 18});
     s.levelCellDone = sheet.add("levelCellDone", paintLevelCellDone(), {18, 18, 18, 18});

@@ -14,6 +14,8 @@ struct GameSprites {
     std::shared_ptr<eng::Texture> sheet;
 
     std::shared_ptr<eng::Sprite> panel;
+    std::shared_ptr<eng::Sprite> buyFace;     // the shop's page button while a skin is for sale
+    std::shared_ptr<eng::Sprite> selectFace;  // ... and once it is owned
     std::shared_ptr<eng::Sprite> roundButton;
     std::shared_ptr<eng::Sprite> levelCell;
     std::shared_ptr<eng::Sprite> levelCellDone;
@@ -31,6 +33,7 @@ struct GameSprites {
     std::shared_ptr<eng::Sprite> arrowLeft;
     std::shared_ptr<eng::Sprite> arrowRight;
     std::shared_ptr<eng::Sprite> back;
+    std::shared_ptr<eng::Sprite> close;
     std::shared_ptr<eng::Sprite> finger;
 };
 

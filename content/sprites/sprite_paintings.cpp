@@ -61,6 +61,17 @@ SpriteCanvas paintPanel() {
     return c;
 }
 
+SpriteCanvas paintButtonFace(Color face) {
+    SpriteCanvas c(128, 128);
+    const auto shapeAt = [](float dy) { return roundedBox({64, 64 + dy}, {62, 59}, 40); };
+    c.fill(shapeAt(3), Color{face.r * 0.7f, face.g * 0.7f, face.b * 0.7f, 1});
+    c.fill(shapeAt(-3), [face](Vec2 p) {
+        const float light = 1.0f - 0.12f * std::clamp((p.y - 2) / 124, 0.0f, 1.0f);
+        return Color{face.r * light, face.g * light, face.b * light, 1};
+    });
+    return c;
+}
+
 SpriteCanvas paintRoundButton() {
     SpriteCanvas c(192, 192);
     paintRaised(
@@ -229,6 +240,12 @@ SpriteCanvas paintBack() {
     c.fill(unite(capsule(tip, {124, 80}, 11),
                  unite(capsule(tip, {76, 42}, 11), capsule(tip, {76, 118}, 11))),
            kWhite);
+    return c;
+}
+
+SpriteCanvas paintClose() {
+    SpriteCanvas c(160, 160);
+    c.fill(unite(capsule({46, 46}, {114, 114}, 13), capsule({46, 114}, {114, 46}, 13)), kWhite);
     return c;
 }
 

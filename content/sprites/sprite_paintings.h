@@ -9,7 +9,9 @@ namespace ruzar {
 // colour is what they say (gem, star, marker dot, map pin) carry their own colours.
 
 // Pieces the interface is built from.
-SpriteCanvas paintPanel();          // 128 x 128, slice by 48: rounded, with a lip at the bottom
+SpriteCanvas paintPanel();  // 128 x 128, slice by 48: rounded, with a lip at the bottom
+// The panel's shape in a colour of its own (the shop's buy and select faces), slice by 48.
+SpriteCanvas paintButtonFace(eng::Color face);
 SpriteCanvas paintRoundButton();    // 192 x 192: a round button with a lip
 SpriteCanvas paintLevelCell();      // 80 x 48, slice by 18
 SpriteCanvas paintLevelCellDone();  // 80 x 48, slice by 18: the fill laid over a done cell
@@ -26,6 +28,7 @@ SpriteCanvas paintShop();
 SpriteCanvas paintGear();
 SpriteCanvas paintArrow(bool right);
 SpriteCanvas paintBack();
+SpriteCanvas paintClose();
 SpriteCanvas paintFinger();  // 160 x 192: the tap prompt's pointing hand
 
 }  // namespace ruzar

@@ -29,6 +29,7 @@ std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
     add(m.crystal);
     add(m.machineBody);
     add(m.machineChassis);
+    add(m.shopPedestal);
     for (const auto& s : m.skinAddOns) add(s);
     for (const auto& p : {m.unitBox, m.sideWall, m.waterSurface, m.cupBody, m.bridge}) add(p);
     for (const auto& p : m.floaties) add(p.mesh);
