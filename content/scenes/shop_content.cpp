@@ -67,6 +67,7 @@ eng::GameObject& makePageButton(eng::Scene& s) {
     face.type = eng::Image::Type::Sliced;
     face.raycastTarget = true;
     button.addComponent<eng::Button>();
+    button.addComponent<anim_button>();  // presses down; the shop binds its click
     ui::text(s, "Label", button.transform(), fill(), "", 64);
     ui::image(s, "Gem", button.transform(), at(kCentre, {-84, 0}, {70, 70}), {1, 1, 1, 1}).sprite =
         gameSprites().gem;

@@ -19,7 +19,7 @@ namespace {
 
 const eng::Color kLabelColour{1, 1, 1, 1};
 
-eng::Text& labelOf(const eng::GameObject& button) {
+eng::Text& labelOf(eng::GameObject& button) {
     return *button.transform().child(0)->gameObject().getComponent<eng::Text>();
 }
 

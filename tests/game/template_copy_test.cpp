@@ -25,7 +25,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/Scr_PP.h"
+#include "game/menus/display_turntable.h"
 #include "game/menus/scr_Notification.h"
+#include "game/menus/scr_Shop.h"
+#include "game/menus/str_name.h"
 #include "game/play/scr_BOOM.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Enemy.h"
@@ -59,11 +62,11 @@ size_t componentSize(const eng::Component& c) {
                      eng::Canvas, eng::CanvasScaler, eng::DirectionalLight, eng::EventSystem,
                      eng::Image, eng::MeshFilter, eng::MeshRenderer, eng::ParticleEffect,
                      eng::RectTransform, eng::RigidBody, eng::SphereVolume, eng::Text, eng::Trail,
-                     Scr_Fade, Scr_PP, anim_Popup, anim_PopupText, anim_button, anim_taptostart,
-                     anim_water, anim_winPanel, anim_winshine, scr_BOOM, scr_Cup, scr_Enemy,
-                     scr_ExclamationMark, scr_Game, scr_LevelBar, scr_Map, scr_Material,
-                     scr_Notification, scr_Perm, scr_Player, scr_Sounds, scr_Staubsauger, scr_wall>(
-        c);
+                     DisplayTurntable, Scr_Fade, Scr_PP, anim_Popup, anim_PopupText, anim_button,
+                     anim_taptostart, anim_water, anim_winPanel, anim_winshine, scr_BOOM, scr_Cup,
+                     scr_Enemy, scr_ExclamationMark, scr_Game, scr_LevelBar, scr_Map, scr_Material,
+                     scr_Notification, scr_Perm, scr_Player, scr_Shop, scr_Sounds, scr_Staubsauger,
+                     scr_wall, str_name>(c);
 }
 
 // Each object of a tree, its transform and its components, by every address a reference to
