@@ -24,7 +24,6 @@
 #include "engine/platform/sdl_frame_loop.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/gl/renderer.h"
-#include "engine/ui/button.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/menus/scr_Shop.h"
 #include "game/profile/scr_Perm.h"
@@ -62,9 +61,8 @@ struct Game {
         for (int i = 0; i < kFadeIn; ++i) loop.runFrame();
     }
 
-    void click(const char* button) {
-        engine.scene()->find(button)->getComponent<eng::Button>()->click();
-    }
+    // A tap's release on `button`, which runs its actions.
+    void click(const char* button) { engine.scene()->find(button)->sendPointerUp(); }
 
     Timing measure(int frames) {
         for (int i = 0; i < kWarmup; ++i) loop.runFrame();

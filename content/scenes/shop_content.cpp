@@ -153,10 +153,10 @@ void addShop(eng::Scene& s, const ShopLinks& links) {
                   {eng::setActiveAction(dim.gameObject(), false),
                    eng::setActiveAction(links.otherCanvas, true),
                    eng::setActiveAction(camera.gameObject(), false)});
-    for (eng::Action& a : {eng::setActiveAction(dim.gameObject(), true),
-                           eng::setActiveAction(camera.gameObject(), true),
-                           eng::setActiveAction(links.otherCanvas, false)})
-        links.openButton.methods.push_back(std::move(a));
+    for (const eng::Action& a : {eng::setActiveAction(dim.gameObject(), true),
+                                 eng::setActiveAction(camera.gameObject(), true),
+                                 eng::setActiveAction(links.otherCanvas, false)})
+        links.openButton.methods.push_back(a);
 }
 
 }  // namespace ruzar

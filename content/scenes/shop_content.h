@@ -8,10 +8,10 @@ namespace ruzar {
 
 // What the shop is opened from and works on.
 struct ShopLinks {
-    eng::Button& openButton;       // the title's cart button
+    anim_button& openButton;       // the title's cart button
     eng::GameObject& otherCanvas;  // the game's interface, hidden while the shop is open
     eng::Transform& machine;       // wears the skins
-    scr_Sounds& sounds;
+    eng::Action click;             // the sound of the buttons that open and close it
 };
 
 // The skin shop of the game scene: the skin templates, the panel over the dimmed game (the
