@@ -54,8 +54,7 @@ struct Game {
         scr_Shop::skins = std::move(owned);
         scr_Shop::i_selectedSkin = worn;
         registerGameScenes(engine);
-        modules = makeGameModules(eng::AudioOutput::Headless, &renderer);
-        for (const auto& module : modules) engine.addModule(*module);
+        modules = addGameModules(engine, eng::AudioOutput::Headless, &renderer);
         engine.addModule(renderer);
         engine.loadScene(0);
         for (int i = 0; i < kFadeIn; ++i) loop.runFrame();

@@ -151,7 +151,7 @@ void scr_Shop::BuyOrSelect(int i, eng::GameObject* /*button*/) {
         }
         ChangeValues();
     }
-    scr_Perm::Save();
+    scr_Perm::Save(scene().engine().platform());
 }
 
 void scr_Shop::wear(int i) {
