@@ -15,6 +15,7 @@ namespace {
 
 using ui::at;
 
+const eng::Color kPanel{ui::kPanelColour.r, ui::kPanelColour.g, ui::kPanelColour.b, 1};  // opaque
 const eng::Color kRate{1, 0.78f, 0.25f, 1};
 const eng::Color kQuit{1, 0.45f, 0.42f, 1};
 constexpr eng::Vec2 kRowSize{440, 104};
@@ -51,30 +52,30 @@ eng::Button& row(eng::Scene& s, std::string name, eng::Transform& panel, float y
 
 void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
                     const eng::Action& click) {
-    eng::GameObject& root = ui::element(s, "OptionsMenu", canvas, ui::fill());
-    auto& options = root.addComponent<scr_Options>();
-    auto& services = root.addComponent<ShareApp>();
-
     eng::Button& open =
         ui::roundButton(s, "Options", canvas, at(ui::kTopLeft, {90, -90}, {120, 120}),
                         ui::kRoundButton, gameSprites().options);
-    ui::pressable(open, click, {eng::bindAction<&scr_Options::Open>(options, "scr_Options.Open")});
     game.obj_option = &open.gameObject();
 
+    // After the button, so that the open menu dims it with the rest.
+    eng::GameObject& root = ui::element(s, "OptionsMenu", canvas, ui::fill());
+    auto& options = root.addComponent<scr_Options>();
+    auto& services = root.addComponent<ShareApp>();
     eng::GameObject& menu = ui::element(s, "Menu", root.transform(), ui::fill());
     options.obj_menu = &menu;
+    ui::pressable(open, click, {eng::bindAction<&scr_Options::Open>(options, "scr_Options.Open")});
     // A press beside the panel closes the menu; one on the panel stays there: neither reaches
     // the start tap under them.
     eng::Button& outside = ui::image(s, "Dim", menu.transform(), ui::fill(), ui::kDimColour, true)
                                .gameObject()
                                .addComponent<eng::Button>();
     outside.onClick.push_back(eng::bindAction<&scr_Options::Close>(options, "scr_Options.Close"));
-    eng::Image& panel = ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 860}),
-                                  ui::kPanelColour, true);
+    eng::Image& panel =
+        ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 860}), kPanel, true);
     panel.gameObject().addComponent<eng::Button>();
     eng::Transform& p = panel.transform();
-    ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 340}, {400, 100}), "OPTIONS", 64);
-    eng::Button& close = ui::roundButton(s, "Close", p, at(ui::kTopLeft, {70, -70}, {90, 90}),
+    ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 340}, {400, 100}), "OPTIONS", 56);
+    eng::Button& close = ui::roundButton(s, "Close", p, at(ui::kTopLeft, {58, -58}, {80, 80}),
                                          ui::kRoundButton, gameSprites().back);
     ui::pressable(close, click,
                   {eng::bindAction<&scr_Options::Close>(options, "scr_Options.Close")});

@@ -66,7 +66,7 @@ void addPlatformNotice(eng::Scene& scene) {
     eng::Transform& canvas = addCanvas(scene, "NoticeCanvas", kNoticeSortingOrder);
     auto& notice = canvas.gameObject().addComponent<eng::PlatformNotice>();
     eng::Image& panel = ui::panel(scene, "Notice", canvas,
-                                  ui::at(ui::kBottomCentre, {0, 330}, {420, 90}), ui::kDimColour);
+                                  ui::at(ui::kBottomCentre, {0, 115}, {360, 90}), ui::kDimColour);
     panel.gameObject().setActive(false);
     notice.panel = &panel.gameObject();
     notice.text = &ui::text(scene, "Text", panel.transform(), ui::fill(), "", 44);

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "app/bot.h"
 #include "app/game_setup.h"
+#include "app/pointer_script.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_platform.h"
 #include "game/file_size_limit.h"
@@ -56,6 +58,26 @@ TEST_F(HeadlessRun, PlaysTheGameSceneIntoTheDataDirAndDumpsIt) {
     const std::string json = dumped(dir / "scene.json");
     EXPECT_NE(json.find("\"scr_Game\""), std::string::npos);
     EXPECT_NE(json.find("\"scr_Perm\""), std::string::npos);
+}
+
+TEST_F(HeadlessRun, QuitInTheOptionsMenuEndsTheRun) {
+    // The options button at the top left of the 720 x 1280 screen, then the menu's last row.
+    std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 960\n41 up 360 960\n");
+    std::string error;
+    auto script = PointerScript::parse(taps, "taps.txt", error);
+    ASSERT_TRUE(script) << error;
+    Options o;
+    o.headless = true;
+    o.frames = 600;
+    o.dataDir = dir.string();
+    o.stats = (dir / "stats.txt").string();
+    ASSERT_EQ(runHeadless(o, &*script), 0);
+
+    std::ifstream stats(dir / "stats.txt");
+    int lines = 0;
+    for (std::string line; std::getline(stats, line);) ++lines;
+    EXPECT_GT(lines, 40);
+    EXPECT_LT(lines, 60) << "the run went on after Quit";
 }
 
 TEST_F(HeadlessRun, SceneOneOpensTheMapOfTheProfileRead) {
