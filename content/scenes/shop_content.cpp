@@ -31,6 +31,10 @@ const Vec2 kReference{720, 1280};     // the canvases' reference screen
 // The panel in canvas units about the screen's centre. The page buttons stand under tr_parent
 // at its own offset, so tr_parent sits low enough for them to clear the display.
 const Vec3 kShopOffset{0, -100, 0};
+// Narrow enough for the canvas of a tall phone (576 units wide at 1080 x 2400).
+constexpr float kPanelWidth = 560;
+// The arrows flank the page button, below the strip the skin turns in.
+constexpr float kArrowX = 212, kArrowSize = 100;
 constexpr float kDisplayBottom = -260, kDisplayTop = 330;  // the strip the display draws in
 // What the camera aims at above the pedestal, in the models' own (stretched) units.
 constexpr float kModelMidHeight = 0.8f;
@@ -61,15 +65,15 @@ eng::Action pageAction(scr_Shop& shop, bool right) {
 // gem icon beside a price.
 eng::GameObject& makePageButton(eng::Scene& s) {
     eng::GameObject& button = s.createTemplate("ShopButton");
-    button.addComponent<eng::RectTransform>().sizeDelta = {400, 140};
+    button.addComponent<eng::RectTransform>().sizeDelta = {300, 130};
     auto& face = button.addComponent<eng::Image>();
     face.sprite = gameSprites().buyFace;
     face.type = eng::Image::Type::Sliced;
     face.raycastTarget = true;
     button.addComponent<eng::Button>();
     button.addComponent<anim_button>();  // presses down; the shop binds its click
-    ui::text(s, "Label", button.transform(), fill(), "", 64);
-    ui::image(s, "Gem", button.transform(), at(kCentre, {-84, 0}, {70, 70}), {1, 1, 1, 1}).sprite =
+    ui::text(s, "Label", button.transform(), fill(), "", 58);
+    ui::image(s, "Gem", button.transform(), at(kCentre, {-92, 0}, {62, 62}), {1, 1, 1, 1}).sprite =
         gameSprites().gem;
     return button;
 }
@@ -114,9 +118,9 @@ void addShop(eng::Scene& s, const ShopLinks& links) {
     eng::Image& dim = ui::image(s, "ShopPanel", canvas, fill(), kDimColour, true);
     dim.gameObject().addComponent<eng::Button>();
     eng::Transform& panel = dim.transform();
-    ui::panel(s, "Box", panel, at(kCentre, {0, -10}, {660, 1000}), kPanelColour);
+    ui::panel(s, "Box", panel, at(kCentre, {0, -10}, {kPanelWidth, 1000}), kPanelColour);
     const ui::TextPair name =
-        ui::textPair(s, "Name", panel, at(kCentre, {0, 395}, {600, 110}), "", 72);
+        ui::textPair(s, "Name", panel, at(kCentre, {0, 395}, {kPanelWidth - 150, 110}), "", 64);
 
     eng::GameObject& shopObject = s.create("Shop", &panel);
     shopObject.transform().setLocalPosition(kShopOffset);
@@ -134,10 +138,12 @@ void addShop(eng::Scene& s, const ShopLinks& links) {
 
     // The arrows page without a click of their own: paging plays it.
     for (const bool right : {false, true}) {
-        eng::Button& arrow =
-            ui::roundButton(s, right ? "Right" : "Left", panel,
-                            at(kCentre, {right ? 262.0f : -262.0f, 60}, {120, 120}), kRoundButton,
-                            right ? gameSprites().arrowRight : gameSprites().arrowLeft);
+        eng::Button& arrow = ui::roundButton(
+            s, right ? "Right" : "Left", panel,
+            at(kCentre,
+               {right ? kArrowX : -kArrowX, kShopOffset.y + scr_Shop::kPageButtonPosition.y},
+               {kArrowSize, kArrowSize}),
+            kRoundButton, right ? gameSprites().arrowRight : gameSprites().arrowLeft);
         ui::pressable(arrow, {}, {pageAction(shop, right)});
     }
 
@@ -147,8 +153,9 @@ void addShop(eng::Scene& s, const ShopLinks& links) {
 
     // Opening and closing are the scene's: the panel and its camera on, the game's interface
     // off, and back.
-    eng::Button& close = ui::roundButton(s, "Close", panel, at(kCentre, {276, 448}, {96, 96}),
-                                         kStopButton, gameSprites().close);
+    eng::Button& close =
+        ui::roundButton(s, "Close", panel, at(kCentre, {kPanelWidth / 2 - 46, 446}, {84, 84}),
+                        kStopButton, gameSprites().close);
     ui::pressable(close, links.click,
                   {eng::setActiveAction(dim.gameObject(), false),
                    eng::setActiveAction(links.otherCanvas, true),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "play_fixture.h"
 
@@ -42,13 +43,16 @@ struct Shown {
 
 class Layout : public PlayTest {
   protected:
-    // What the main canvas shows: the ink of every text (a styled pair counts once), and every
+    // What the game's canvases show: the ink of every text (a styled pair counts once), and every
     // button and icon; backgrounds larger than a quarter of the screen are left out.
     std::vector<Shown> shown() {
         std::vector<Shown> out;
         const eng::Vec2 screen(engine->input().screenWidth, engine->input().screenHeight);
         for (const eng::UiCanvasLayout& canvas : ui.layout().canvases()) {
-            if (canvas.worldSpace || canvas.canvas->gameObject().name() != "Canvas") continue;
+            const std::string& name = canvas.canvas->gameObject().name();
+            if (canvas.worldSpace ||
+                (name != "Canvas" && name != "GemsCanvas" && name != "ShopCanvas"))
+                continue;
             for (size_t i = 0; i < canvas.elementCount; ++i) {
                 const eng::UiElement& e = ui.layout().elements()[canvas.firstElement + i];
                 if (e.text && !e.text->text.empty()) {
@@ -117,6 +121,21 @@ TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
             startLevel(4, 1234);
             frames(20);  // faded in
             expectClear("title");
+
+            // The shop on a skin for sale: its texts and buttons, and the strip its camera
+            // draws the skin in, which no text or button may reach into.
+            object("Canvas/Shop").sendPointerUp();
+            object("ShopCanvas/ShopPanel/Right").sendPointerUp();
+            frames(1);
+            expectClear("shop");
+            const glm::ivec4 strip =
+                object("ShopCamera").getComponent<eng::Camera>()->viewportPixels();
+            const float h = engine->input().screenHeight;
+            const Box display{{strip.x, h - strip.y - strip.w}, {strip.x + strip.z, h - strip.y}};
+            for (const Shown& s : shown())
+                EXPECT_FALSE(s.box.overlaps(display)) << s.element->object->name();
+            object("ShopCanvas/ShopPanel/Close").sendPointerUp();
+            frames(1);
 
             // A run with all three pop-up texts at full size and the score at its bounce's top.
             game().GameStart();
