@@ -7,7 +7,6 @@
 #include "content/sprites/game_sprites.h"
 #include "engine/core/action.h"
 #include "game/menus/ShareApp.h"
-#include "game/menus/scr_Options.h"
 
 namespace ruzar {
 
@@ -59,17 +58,15 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
 
     // After the button, so that the open menu dims it with the rest.
     eng::GameObject& root = ui::element(s, "OptionsMenu", canvas, ui::fill());
-    auto& options = root.addComponent<scr_Options>();
     auto& services = root.addComponent<ShareApp>();
     eng::GameObject& menu = ui::element(s, "Menu", root.transform(), ui::fill());
-    options.obj_menu = &menu;
-    ui::pressable(open, click, {eng::bindAction<&scr_Options::Open>(options, "scr_Options.Open")});
+    ui::pressable(open, click, {eng::setActiveAction(menu, true)});
     // A press beside the panel closes the menu; one on the panel stays there: neither reaches
     // the start tap under them.
     eng::Button& outside = ui::image(s, "Dim", menu.transform(), ui::fill(), ui::kDimColour, true)
                                .gameObject()
                                .addComponent<eng::Button>();
-    outside.onClick.push_back(eng::bindAction<&scr_Options::Close>(options, "scr_Options.Close"));
+    outside.onClick.push_back(eng::setActiveAction(menu, false));
     eng::Image& panel =
         ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 860}), kPanel, true);
     panel.gameObject().addComponent<eng::Button>();
@@ -77,8 +74,7 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
     ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 340}, {400, 100}), "OPTIONS", 56);
     eng::Button& close = ui::roundButton(s, "Close", p, at(ui::kTopLeft, {58, -58}, {80, 80}),
                                          ui::kRoundButton, gameSprites().back);
-    ui::pressable(close, click,
-                  {eng::bindAction<&scr_Options::Close>(options, "scr_Options.Close")});
+    ui::pressable(close, click, {eng::setActiveAction(menu, false)});
 
     // The vibration row's icon shows the setting.
     eng::Button& vibration =

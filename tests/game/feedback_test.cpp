@@ -2,7 +2,6 @@
 // pops in item by item, buttons that react to the finger, the gem count-up, the score bounce
 // and the map marker.
 #include "content/sounds/game_sounds.h"
-#include "game/menus/scr_Options.h"
 #include "game/presentation/anim_button.h"
 #include "play_fixture.h"
 
@@ -159,7 +158,7 @@ TEST_F(Feedback, AButtonShrinksWhileHeldAndRunsItsActionsOnceOnRelease) {
     frames(20);  // faded in: the buttons take presses
     scr_Game& g = game();
     EXPECT_EQ(g.img_Vib->sprite, g.spr_VibOff);  // as stored
-    object("Canvas/OptionsMenu").getComponent<scr_Options>()->Open();
+    object("Canvas/OptionsMenu/Menu").setActive(true);
     frames(1);
 
     eng::GameObject& toggle = object(kVibration);
