@@ -10,7 +10,7 @@ namespace eng {
 
 // What the interface asks the renderer to draw this frame, after the 3D view: textured, tinted
 // triangles in batch order. Screen-space batches are in pixels (origin top left, y down);
-// world-space batches (the cup counters) are in world units and drawn with the main camera,
+// world-space batches (labels in the scene) are in world units and drawn with the main camera,
 // depth-tested against the scene. Screen-space batches of a camera's backdrop canvas are drawn
 // before that camera's view. The interface fills it; the renderer only reads it.
 struct UiVertex {

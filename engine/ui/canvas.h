@@ -8,7 +8,7 @@
 namespace eng {
 
 // The root of an interface tree. Screen-space canvases cover the screen and draw over the 3D
-// view, sorted by `sortingOrder`; world-space canvases stand in the scene (the cup counters)
+// view, sorted by `sortingOrder`; world-space canvases stand in the scene (labels over objects)
 // with one canvas unit = `worldUnitsPerUnit` world units.
 //
 // A screen-space canvas with a live `camera` is that camera's backdrop instead: drawn after the
