@@ -125,7 +125,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build")
-    parser.add_argument("--levels", type=int, nargs="+", default=[0, 40, 90])
+    parser.add_argument("--levels", type=int, nargs="*", default=[0, 40, 90])
     parser.add_argument("--frames", type=int, default=1200)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--cores", default="0,1")

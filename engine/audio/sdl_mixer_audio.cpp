@@ -17,10 +17,25 @@ constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44100 Hz
 constexpr int kChannelStep = 16;
 }  // namespace
 
+// Started once every member is made: the thread writes them.
 SdlMixerAudio::SdlMixerAudio() {
+    opening_ = std::thread([this] { open(); });
+}
+
+void SdlMixerAudio::finishOpening() const {
+    if (opening_.joinable()) opening_.join();
+}
+
+bool SdlMixerAudio::isOpen() const {
+    finishOpening();
+    return open_;
+}
+
+// SDL keeps its error text per thread: the reasons are read on the thread that failed.
+void SdlMixerAudio::open() {
     subsystemHeld_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemHeld_ && openMixer()) {
-        log::info("audio: " + driver() + " driver, " + std::to_string(channels_) + " channels");
+        log::info("audio: " + openedDriver() + " driver, " + std::to_string(channels_) + " channels");
         return;
     }
     const std::string reason = SDL_GetError();
@@ -34,6 +49,7 @@ SdlMixerAudio::SdlMixerAudio() {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    finishOpening();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [clip, converted] : converted_) Mix_FreeChunk(converted.chunk);
@@ -65,15 +81,27 @@ bool SdlMixerAudio::switchToDummyDriver() {
 }
 
 std::string SdlMixerAudio::driver() const {
+    finishOpening();
+    return openedDriver();
+}
+
+std::string SdlMixerAudio::openedDriver() const {
     const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 
+int SdlMixerAudio::channelCount() const {
+    finishOpening();
+    return channels_;
+}
+
 int SdlMixerAudio::voicesPlaying() const {
+    finishOpening();
     return open_ ? Mix_Playing(-1) : 0;
 }
 
 void SdlMixerAudio::play(const std::shared_ptr<AudioClip>& clip, float volume, const Time&) {
+    finishOpening();
     if (!open_ || clip->frames() == 0) return;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -17,6 +18,10 @@ namespace eng {
 // When no device opens (no sound card, a driver that fails), it falls back to SDL's "dummy"
 // driver, which consumes the sound silently, and says so in one log line. It never throws.
 // Open one at a time: SDL2_mixer has one output.
+//
+// The device opens on a thread of its own: probing for a sound card that is not there takes about
+// a tenth of a second, which the first frame does not wait for. The first call that needs the
+// device (a play, a question) waits for the opening to finish, so no sound is lost.
 class SdlMixerAudio final : public AudioBackend {
   public:
     static constexpr int kInitialChannels = 16;
@@ -30,10 +35,10 @@ class SdlMixerAudio final : public AudioBackend {
     void play(const std::shared_ptr<AudioClip>& clip, float volume, const Time& now) override;
 
     // False only when even the dummy driver failed; plays are then dropped.
-    bool isOpen() const { return open_; }
+    bool isOpen() const;
     // SDL's audio driver in use: "pulseaudio", "alsa", "dummy", ...; empty when not open.
     std::string driver() const;
-    int channelCount() const { return channels_; }
+    int channelCount() const;
     // Mixer channels sounding now.
     int voicesPlaying() const;
 
@@ -43,7 +48,11 @@ class SdlMixerAudio final : public AudioBackend {
         Mix_Chunk* chunk = nullptr;
     };
 
+    void open();
+    // Waits for the opening thread, once.
+    void finishOpening() const;
     bool openMixer();
+    std::string openedDriver() const;
     bool switchToDummyDriver();
     Mix_Chunk* chunkFor(const std::shared_ptr<AudioClip>& clip);
     void forgetDeadClips();
@@ -51,6 +60,7 @@ class SdlMixerAudio final : public AudioBackend {
     int freeChannel();
     void warnOnce(const std::string& message);
 
+    mutable std::thread opening_;
     bool subsystemHeld_ = false;  // our reference on SDL's audio subsystem
     bool open_ = false;
     int channels_ = 0;

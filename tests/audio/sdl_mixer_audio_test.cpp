@@ -90,8 +90,10 @@ TEST_F(SdlMixerAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
         testing::internal::CaptureStderr();
         std::optional<eng::SdlMixerAudio> device;
         device.emplace();
+        // The device opens on its own thread; its log line is written by the time it is open.
+        const bool open = device->isOpen();
         const std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(device->isOpen());
+        ASSERT_TRUE(open);
         EXPECT_EQ(ourLogLines(err), 1) << err;
         if (c.surelyFails || device->driver() == "dummy") {
             EXPECT_EQ(device->driver(), "dummy");
