@@ -35,7 +35,8 @@ bool SdlMixerAudio::isOpen() const {
 void SdlMixerAudio::open() {
     subsystemHeld_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemHeld_ && openMixer()) {
-        log::info("audio: " + openedDriver() + " driver, " + std::to_string(channels_) + " channels");
+        log::info("audio: " + openedDriver() + " driver, " + std::to_string(channels_) +
+                  " channels");
         return;
     }
     const std::string reason = SDL_GetError();
