@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kWindowWidth = 450, kWindowHeight = 800;  // a phone held upright
 constexpr float kScreenshotFrame = 1.0f / 60.0f;
+// The scenes draw at most this many pixels (540 x 960 on the reference screen's shape); the
+// interface always draws at the screen's full resolution.
+constexpr long kScenePixelBudget = 540L * 960;
 
 }  // namespace
 
@@ -49,6 +52,7 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
         // The engine goes first on the way out: unloading its scene still calls the modules.
         std::vector<std::unique_ptr<eng::Module>> modules;
         eng::Renderer renderer([&platform] { platform->swapWindow(); });
+        renderer.setScenePixelBudget(kScenePixelBudget);
         eng::Engine engine(*platform, options.seedGiven ? options.seed : 1);
         modules = setup(engine, renderer);
         engine.addModule(renderer);

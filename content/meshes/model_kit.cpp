@@ -28,7 +28,7 @@ std::shared_ptr<eng::Mesh> named(std::string name, const eng::Mesh& mesh) {
     return out;
 }
 
-eng::Vec3 normaliseAxes(std::initializer_list<eng::Mesh*> model, bool x, bool y, bool z) {
+eng::Vec3 normaliseAxes(const std::vector<eng::Mesh*>& model, bool x, bool y, bool z) {
     eng::Bounds b = eng::meshBounds(**model.begin());
     for (const eng::Mesh* m : model) {
         const eng::Bounds mb = eng::meshBounds(*m);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/textures/object_palette.h"
 #include "engine/core/color.h"
@@ -30,7 +31,7 @@ std::shared_ptr<eng::Mesh> named(std::string name, const eng::Mesh& mesh);
 
 // Moves and scales the meshes of one model together so that along each chosen axis the model
 // spans -0.5 .. 0.5; returns the model's size before (its size in world units).
-eng::Vec3 normaliseAxes(std::initializer_list<eng::Mesh*> model, bool x, bool y, bool z);
+eng::Vec3 normaliseAxes(const std::vector<eng::Mesh*>& model, bool x, bool y, bool z);
 
 // Repaints a flat-shaded mesh triangle by triangle, from each triangle's centre: stripes and
 // segments that vertex sharing would blur. `uv` sets all three uvs, `colour` all three colours.

@@ -282,9 +282,12 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
         root.transform().setLocalScale({forest.size.x, 1, 1});
         eng::GameObject& model = s.create("Model", &root.transform());
         model.transform().setLocalPosition({0, kRootToGround, 0});
-        meshObject(s, "Needles", &model.transform(), forest.needles, m.tree[0]);
-        meshObject(s, "Leaves", &model.transform(), forest.leaves, m.tree[1]);
-        meshObject(s, "Wood", &model.transform(), forest.wood, m.tree[2]);
+        for (const ForestChunk& chunk : forest.chunks) {
+            if (chunk.needles)
+                meshObject(s, "Needles", &model.transform(), chunk.needles, m.tree[0]);
+            if (chunk.leaves) meshObject(s, "Leaves", &model.transform(), chunk.leaves, m.tree[1]);
+            meshObject(s, "Wood", &model.transform(), chunk.wood, m.tree[2]);
+        }
         game.pref_forest.emplace_back(&root);
     }
     std::vector<eng::Ref<eng::GameObject>>* ends[] = {&game.pref_end, &game.pref_endHouse,

@@ -72,7 +72,16 @@ const FrameBuilder::Bounds& FrameBuilder::boundsOf(const Mesh& mesh) {
     const Vec3 center = (lo + hi) * 0.5f;
     float radius = 0;
     for (const Vec3& p : mesh.positions) radius = std::max(radius, glm::distance(p, center));
-    return bounds_[&mesh] = Bounds{mesh.version, center, radius};
+    return bounds_[&mesh] = Bounds{mesh.version, center, radius, (hi - lo) * 0.5f};
+}
+
+// The sphere scaled by the largest scale, or the sphere about the placed box: a strip scaled
+// long along one axis (a forest, a house front) needs the box.
+float FrameBuilder::Bounds::placedRadius(const Mat4& model) const {
+    const Vec3 box = glm::abs(Vec3(model[0])) * halfExtent.x +
+                     glm::abs(Vec3(model[1])) * halfExtent.y +
+                     glm::abs(Vec3(model[2])) * halfExtent.z;
+    return std::min(radius * maxScale(model), glm::length(box));
 }
 
 bool FrameBuilder::draws(const Camera& camera, const GameObject& object) const {
@@ -155,7 +164,7 @@ void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) 
         const Mat4 model = renderer->transform().drawMatrix();
         const Bounds& bounds = boundsOf(mesh);
         const Vec3 center(model * Vec4(bounds.center, 1));
-        if (!visible(center, bounds.radius * maxScale(model))) continue;
+        if (!visible(center, bounds.placedRadius(model))) continue;
         ++stats_.drawn;
         stats_.triangles += static_cast<int>(mesh.triangleCount());
 

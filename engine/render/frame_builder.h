@@ -90,7 +90,10 @@ class FrameBuilder {
     struct Bounds {
         uint64_t version;
         Vec3 center;
-        float radius;
+        float radius;     // of the sphere about the centre holding every vertex
+        Vec3 halfExtent;  // of the box about the centre holding every vertex
+        // The radius of a sphere about the placed centre that holds the placed mesh.
+        float placedRadius(const Mat4& model) const;
     };
     struct BatchKey {
         const Mesh* mesh;

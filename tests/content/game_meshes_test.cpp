@@ -38,7 +38,9 @@ std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
     for (const auto& h : m.houses)
         for (const auto& part : {h.walls, h.roof, h.trim}) add(part, {h.size.x, 1, 1});
     for (const auto& f : m.forests)
-        for (const auto& part : {f.needles, f.leaves, f.wood}) add(part, {f.size.x, 1, 1});
+        for (const auto& c : f.chunks)
+            for (const auto& part : {c.needles, c.leaves, c.wood})
+                if (part) add(part, {f.size.x, 1, 1});
     add(m.mapIsland);
     for (const auto& o : m.mapObjects) add(o);
     return out;
@@ -104,9 +106,24 @@ TEST(GameMeshes, PiecesTheBuilderScalesSpanOneUnitAlongTheScaledAxes) {
         EXPECT_GT(h.size.x, 5.0f) << h.walls->name();
     }
     for (const auto& f : m.forests) {
-        const eng::Bounds b = boundsOf({f.needles.get(), f.leaves.get(), f.wood.get()});
-        expectUnitAlong(b, 0, f.wood->name());
-        EXPECT_NEAR(b.size().z, ruzar::kForestLength, 1.0f) << f.wood->name();
+        const std::string name = f.chunks[0].wood->name();
+        const std::vector<eng::Mesh*> parts = f.meshes();
+        eng::Bounds b = eng::meshBounds(*parts.front());
+        for (const eng::Mesh* part : parts) {
+            b.min = glm::min(b.min, eng::meshBounds(*part).min);
+            b.max = glm::max(b.max, eng::meshBounds(*part).max);
+        }
+        expectUnitAlong(b, 0, name);
+        EXPECT_NEAR(b.size().z, ruzar::kForestLength, 1.0f) << name;
+        // The pieces follow one another along the strip, each about its share long.
+        for (size_t i = 0; i < f.chunks.size(); ++i) {
+            const eng::Bounds piece = eng::meshBounds(*f.chunks[i].wood);
+            const float share = ruzar::kForestLength / ruzar::kForestChunks;
+            EXPECT_NEAR(piece.min.z, -ruzar::kForestLength / 2 + share * i, 1.0f) << name << i;
+            EXPECT_NEAR(piece.size().z, share, 1.0f) << name << i;
+            EXPECT_TRUE(f.chunks[i].leaves || f.chunks[i].needles)
+                << name << i << " holds no trees";
+        }
     }
     for (const auto& e : m.endPieces) {
         expectUnitAlong(eng::meshBounds(*e.mesh), 2, e.mesh->name());
@@ -138,8 +155,8 @@ TEST(GameMeshes, ScatteredSceneryComesOutTheSameEveryTime) {
     EXPECT_EQ(deco.mesh->positions, ruzar::makeDecoSet(1).mesh->positions);
     EXPECT_NE(deco.mesh->positions, ruzar::makeDecoSet(2).mesh->positions);
     const auto forest = ruzar::makeForest(ruzar::ForestKind::Palms);
-    EXPECT_EQ(forest.leaves->positions,
-              ruzar::makeForest(ruzar::ForestKind::Palms).leaves->positions);
+    EXPECT_EQ(forest.chunks[1].leaves->positions,
+              ruzar::makeForest(ruzar::ForestKind::Palms).chunks[1].leaves->positions);
 }
 
 TEST(GameMeshes, DecorationLeavesRoomForTheTrackAndTheHouse) {

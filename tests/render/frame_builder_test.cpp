@@ -54,6 +54,21 @@ TEST(FrameBuilder, DrawsOnlyLiveRenderersInViewOnTheCamerasLayers) {
     EXPECT_EQ(Vec3(b.instances()[0].model[3]), Vec3(0, 0, 10));
 }
 
+// A strip made one unit wide and stretched sideways (forests, house fronts) is as far out of
+// view as its stretched shape, not as a sphere swollen by its largest scale.
+TEST(FrameBuilder, AStripStretchedSidewaysIsLeftOutWhenItIsBehindTheCamera) {
+    auto m = unlit({1, 1, 1, 1});
+    auto strip = eng::makeBox({1, 1, 40});
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s);
+        addCube(s, "behind", m, {0, 0, -60}, strip).transform().setLocalScale({20, 1, 1});
+        addCube(s, "ahead", m, {0, 0, 60}, strip).transform().setLocalScale({20, 1, 1});
+    });
+    const eng::FrameBuilder b = gather(scene);
+    ASSERT_EQ(b.instances().size(), 1u);
+    EXPECT_EQ(Vec3(b.instances()[0].model[3]), Vec3(0, 0, 60));
+}
+
 TEST(FrameBuilder, TransparentCopiesComeFarthestFirstAndMirroredOnesApart) {
     auto glass = unlit({1, 1, 1, 0.5f});
     glass->shading = eng::Material::Shading::Transparent;

@@ -251,6 +251,49 @@ TEST(OffscreenRender, ASecondCameraDrawsItsObjectSetInItsViewportOverItsBackdrop
     expectNear(s.at(kWidth * 4 / 9, kHeight / 2), dimmedGreen);   // not drawn by the main camera
 }
 
+TEST(OffscreenRender, OverThePixelBudgetTheSceneDrawsSmallerAndTheInterfaceStaysSharp) {
+    eng::UiDrawList ui;
+    eng::UiBatch batch;
+    const Color blue{0, 0, 1, 1};
+    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(21, 0), eng::Vec2(21, 21), eng::Vec2(0, 0),
+                        eng::Vec2(21, 21), eng::Vec2(0, 21)})
+        batch.vertices.push_back({Vec3(c, 0), {0, 0}, blue});
+    ui.batches.push_back(batch);
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog(scene);
+        addMainCamera(scene, {0, 0, -5});
+        addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0});
+        // A second camera keeps to its viewport, the bottom right quarter, at any scale.
+        eng::GameObject& set = scene.create("Display");
+        addCube(scene, "Green", unlit({0, 1, 0, 1}), {0, 0, 100})
+            .transform()
+            .setParent(&set.transform(), false);
+        set.transform().child(0)->setLocalScale({60, 60, 60});
+        eng::GameObject& object = scene.create("DisplayCamera");
+        object.transform().setLocalPosition({0, 0, -5});
+        auto& display = object.addComponent<eng::Camera>();
+        display.clear = eng::Camera::Clear::DepthOnly;
+        display.depth = 1;
+        display.viewportOrigin = {0.5f, 0};
+        display.viewportSize = {0.5f, 0.5f};
+        display.objectSet = &set.transform();
+    });
+    s.renderer->setUiDrawList(&ui);
+    s.renderer->setScenePixelBudget(kWidth * kHeight);  // fits: full resolution
+    s.frame();
+    EXPECT_EQ(s.renderer->sceneScale(), 1.0f);
+    s.renderer->setScenePixelBudget(kWidth * kHeight / 4);
+    s.frame();
+    EXPECT_FLOAT_EQ(s.renderer->sceneScale(), 0.5f);
+    expectNear(s.centre(), {1, 0, 0, 1}, 0);  // the scene, stretched over the screen
+    expectNear(s.at(kWidth * 3 / 4, kHeight * 3 / 4), {0, 1, 0, 1}, 0);
+    EXPECT_LT(s.at(kWidth / 4, kHeight * 3 / 4).g, 250);
+    EXPECT_LT(s.at(kWidth * 3 / 4, kHeight / 4).g, 250);
+    // The interface's edge falls between two screen pixels, not between two scene pixels.
+    expectNear(s.at(20, 5), blue, 0);
+    EXPECT_EQ(s.at(21, 5).b, s.at(40, 5).b);
+}
+
 TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
     eng::UiDrawList ui;
     eng::UiBatch batch;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
@@ -57,8 +58,14 @@ class Renderer::Impl {
     std::optional<bool> screenshotWritten_;
     std::string deviceName_;
     FrameBuilder::Stats stats_;
+    long scenePixelBudget_ = 0;
+    float sceneScale_ = 1;
 
   private:
+    // Binds the buffer the scenes draw into at `width` x `height` pixels, made or resized first.
+    void bindSceneTarget(int width, int height);
+    // A rectangle of screen pixels (x, y from the bottom left, width, height) in scene pixels.
+    glm::ivec4 sceneArea(glm::ivec4 screen) const;
     void drawCamera(const Camera& camera, bool isMain);
     void drawMeshes(const std::vector<MeshBatch>& batches);
     void drawSky();
@@ -87,6 +94,9 @@ class Renderer::Impl {
     GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
     std::vector<float> lineVertices_;
     std::vector<UiVertex> uiVertices_;
+    GLuint sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0;  // the scene buffer's size
+    glm::ivec2 sceneTarget_{0, 0};  // this frame's scene pixels: the buffer's or the screen's
 };
 
 Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present)) {
@@ -145,6 +155,32 @@ Renderer::Impl::~Impl() {
     glDeleteBuffers(3, buffers);
     const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_, lineArray_, uiArray_};
     glDeleteVertexArrays(5, arrays);
+    if (sceneFramebuffer_) {
+        glDeleteFramebuffers(1, &sceneFramebuffer_);
+        const GLuint targets[] = {sceneColor_, sceneDepth_};
+        glDeleteRenderbuffers(2, targets);
+    }
+}
+
+void Renderer::Impl::bindSceneTarget(int width, int height) {
+    if (!sceneFramebuffer_) {
+        glGenFramebuffers(1, &sceneFramebuffer_);
+        GLuint targets[2];
+        glGenRenderbuffers(2, targets);
+        sceneColor_ = targets[0];
+        sceneDepth_ = targets[1];
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+    if (width == sceneWidth_ && height == sceneHeight_) return;
+    sceneWidth_ = width;
+    sceneHeight_ = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
 }
 
 template <class T>
@@ -158,7 +194,15 @@ void Renderer::Impl::render(Engine& engine) {
     ++frame_;
     width_ = engine.input().screenWidth;
     height_ = engine.input().screenHeight;
-    glViewport(0, 0, width_, height_);
+    const double pixels = static_cast<double>(width_) * height_;
+    sceneScale_ =
+        scenePixelBudget_ > 0 && pixels > static_cast<double>(scenePixelBudget_)
+            ? static_cast<float>(std::sqrt(static_cast<double>(scenePixelBudget_) / pixels))
+            : 1.0f;
+    const glm::ivec4 scene = sceneArea({0, 0, width_, height_});
+    sceneTarget_ = {scene.z, scene.w};
+    if (sceneScale_ < 1) bindSceneTarget(scene.z, scene.w);
+    glViewport(0, 0, scene.z, scene.w);
 
     // Cameras draw in order of depth; equal depths keep the order they became live in.
     static const RenderWorld kNothing;  // an engine without a world draws an empty sky
@@ -174,6 +218,14 @@ void Renderer::Impl::render(Engine& engine) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const Camera* camera : cameras) drawCamera(*camera, camera == main);
+    if (sceneScale_ < 1) {
+        // Stretched over the screen, smoothly; the interface then draws sharp on top.
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, scene.z, scene.w, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+    }
     drawUi(false);
 
     if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);
@@ -206,8 +258,8 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     builder_.build(*world_, camera);
     if (isMain || !world_->mainCamera()) stats_ = builder_.stats();
 
-    const glm::ivec4 area = camera.viewportPixels();
-    const bool part = area != glm::ivec4(0, 0, width_, height_);
+    const glm::ivec4 area = sceneArea(camera.viewportPixels());
+    const bool part = area != glm::ivec4(0, 0, sceneTarget_.x, sceneTarget_.y);
     if (part) {
         glEnable(GL_SCISSOR_TEST);  // the clear keeps to the viewport
         glScissor(area.x, area.y, area.z, area.w);
@@ -255,7 +307,16 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, sceneTarget_.x, sceneTarget_.y);
+}
+
+glm::ivec4 Renderer::Impl::sceneArea(glm::ivec4 screen) const {
+    if (sceneScale_ == 1) return screen;
+    const auto scaled = [this](int pixels) {
+        return static_cast<int>(std::lround(static_cast<float>(pixels) * sceneScale_));
+    };
+    return {scaled(screen.x), scaled(screen.y), std::max(1, scaled(screen.z)),
+            std::max(1, scaled(screen.w))};
 }
 
 void Renderer::Impl::pointInstances(size_t first) {
@@ -435,6 +496,12 @@ void Renderer::render(Engine& engine) {
 }
 void Renderer::setUiDrawList(const UiDrawList* list) {
     impl_->ui_ = list;
+}
+void Renderer::setScenePixelBudget(long pixels) {
+    impl_->scenePixelBudget_ = pixels;
+}
+float Renderer::sceneScale() const {
+    return impl_->sceneScale_;
 }
 void Renderer::requestScreenshot(std::string path) {
     impl_->screenshotPath_ = std::move(path);

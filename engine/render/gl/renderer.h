@@ -35,6 +35,13 @@ class Renderer final : public Module {
     // Whether the last requested screenshot was written; empty until one was taken.
     std::optional<bool> screenshotWritten() const;
 
+    // The scenes (everything but the screen-space interface) draw at most this many pixels: on a
+    // larger screen they draw at a smaller scale into a buffer of their own, which is stretched
+    // over the screen before the interface draws on top at full resolution. 0: always full.
+    void setScenePixelBudget(long pixels);
+    // The scale the scenes drew at in the last frame (1: full resolution).
+    float sceneScale() const;
+
     // GL_RENDERER, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& deviceName() const;
     // Gathered for the main camera (or the last camera drawn) in the last frame.
