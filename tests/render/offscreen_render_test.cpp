@@ -72,6 +72,17 @@ void expectNear(Rgb got, Color want, int tolerance = 2) {
     EXPECT_NEAR(got.b, want.b * 255, tolerance);
 }
 
+// An interface list of one square at the screen's top left, `size` pixels wide.
+eng::UiDrawList uiSquare(float size, Color color) {
+    eng::UiBatch batch;
+    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(size, 0), eng::Vec2(size, size), eng::Vec2(0, 0),
+                        eng::Vec2(size, size), eng::Vec2(0, size)})
+        batch.vertices.push_back({Vec3(c, 0), {0, 0}, color});
+    eng::UiDrawList ui;
+    ui.batches.push_back(batch);
+    return ui;
+}
+
 // The look of the scene's engine, set while the scene is built.
 eng::RenderSettings& lookOf(eng::Scene& scene) {
     return scene.engine().module<eng::RenderWorld>()->settings;
@@ -186,13 +197,8 @@ TEST(OffscreenRender, LitFacesTowardsTheSunAreBrighterAndBlobShadowsDarkenTheGro
 }
 
 TEST(OffscreenRender, ParticlesAndTheInterfaceDrawOverTheScene) {
-    eng::UiDrawList ui;
-    eng::UiBatch batch;
     const Color blue{0, 0, 1, 1};
-    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(20, 0), eng::Vec2(20, 20), eng::Vec2(0, 0),
-                        eng::Vec2(20, 20), eng::Vec2(0, 20)})
-        batch.vertices.push_back({Vec3(c, 0), {0, 0}, blue});
-    ui.batches.push_back(batch);
+    const eng::UiDrawList ui = uiSquare(20, blue);
     eng::ParticleEffect* effect = nullptr;
     OffscreenScene s([&](eng::Scene& scene) {
         noFog(scene);
@@ -252,13 +258,8 @@ TEST(OffscreenRender, ASecondCameraDrawsItsObjectSetInItsViewportOverItsBackdrop
 }
 
 TEST(OffscreenRender, OverThePixelBudgetTheSceneDrawsSmallerAndTheInterfaceStaysSharp) {
-    eng::UiDrawList ui;
-    eng::UiBatch batch;
     const Color blue{0, 0, 1, 1};
-    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(21, 0), eng::Vec2(21, 21), eng::Vec2(0, 0),
-                        eng::Vec2(21, 21), eng::Vec2(0, 21)})
-        batch.vertices.push_back({Vec3(c, 0), {0, 0}, blue});
-    ui.batches.push_back(batch);
+    const eng::UiDrawList ui = uiSquare(21, blue);
     OffscreenScene s([](eng::Scene& scene) {
         noFog(scene);
         addMainCamera(scene, {0, 0, -5});
@@ -295,12 +296,7 @@ TEST(OffscreenRender, OverThePixelBudgetTheSceneDrawsSmallerAndTheInterfaceStays
 }
 
 TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
-    eng::UiDrawList ui;
-    eng::UiBatch batch;
-    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(10, 0), eng::Vec2(10, 10), eng::Vec2(0, 0),
-                        eng::Vec2(10, 10), eng::Vec2(0, 10)})
-        batch.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 1, 0, 1}});
-    ui.batches.push_back(batch);
+    const eng::UiDrawList ui = uiSquare(10, {0, 1, 0, 1});
     OffscreenScene s([](eng::Scene& scene) {
         noFog(scene);
         addMainCamera(scene, {0, 0, -5});
