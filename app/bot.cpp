@@ -23,7 +23,8 @@ namespace ruzar {
 
 namespace {
 constexpr float kLookAhead = 70.0f;  // world units of track the bot plans over
-constexpr float kCorridor = 4.0f;    // half-width of the lane the machine sweeps
+// Half-width of the lane the machine sweeps, per unit of its scale: it grows with the machine.
+constexpr float kCorridorPerScale = 2.2f;
 constexpr float kTargetSlew = 1.2f;  // world units the target may move per frame
 constexpr int kSettleFrames = 20;    // frames to wait after a scene loads
 constexpr float kHazardCost = 8.0f;  // a hazard in the lane counts as this many balls lost
@@ -185,10 +186,11 @@ float Bot::chooseTarget(float machineZ, float machineX, float range) {
         const float x = wall ? (wall->v30.x + wall->v31.x) * 0.5f : p.x;
         hazardsAhead_.push_back({x, hazardHalfWidth(*hazard), kHazardCost / (1.0f + dz * 0.03f)});
     }
+    const float corridor = kCorridorPerScale * scr_Player::tr->localScale().x;
     const auto hazardCost = [&](float x) {
         float cost = 0;
         for (const HazardAhead& hazard : hazardsAhead_)
-            if (std::fabs(hazard.x - x) < kCorridor + hazard.halfWidth) cost += hazard.weight;
+            if (std::fabs(hazard.x - x) < corridor + hazard.halfWidth) cost += hazard.weight;
         return cost;
     };
     float bestX = machineX;
@@ -196,7 +198,7 @@ float Bot::chooseTarget(float machineZ, float machineX, float range) {
     for (float x = -range; x <= range; x += 0.5f) {
         float score = -hazardCost(x);
         for (const BallAhead& ball : ahead_)
-            if (std::fabs(ball.x - x) < kCorridor) score += ball.weight;
+            if (std::fabs(ball.x - x) < corridor) score += ball.weight;
         score -= std::fabs(x - machineX) * 0.002f;
         if (score > bestScore) {
             bestScore = score;

@@ -11,6 +11,13 @@ namespace {
 
 using eng::Vec3;
 
+// Parts are modelled at a convenient size; the finished model is scaled to what reads from the
+// camera.
+std::shared_ptr<eng::Mesh> scaled(std::shared_ptr<eng::Mesh> mesh, float scale) {
+    eng::transformMesh(*mesh, at({0, 0, 0}, {0, 0, 0}, {scale, scale, scale}));
+    return mesh;
+}
+
 void add(eng::Mesh& into, const std::shared_ptr<eng::Mesh>& part, const eng::Mat4& where,
          uint32_t colour) {
     eng::appendMesh(into, *part, where, {hex(colour), {0, 0, 1, 1}});
@@ -49,12 +56,12 @@ std::shared_ptr<eng::Mesh> makeBinMonster() {
     add(*m, eng::makeBevelledBox({0.6f, 0.12f, 0.16f}, 0.04f), at({0, 3.05f, -0.55f}, {-70, 0, 0}),
         0x212529);
     eyes(*m, {0, 2.45f, -0.45f}, 0.8f, 0.28f);
-    return m;
+    return scaled(m, kBinMonsterScale);
 }
 
 std::shared_ptr<eng::Mesh> makePufferfish() {
     auto m = newModel("pufferfish");
-    const Vec3 centre{0, 1.1f, 0};
+    const Vec3 centre{0, 0, 0};
     add(*m, eng::makeIcosphere(1.05f, 2, true), at(centre, {0, 0, 0}, {1, 0.92f, 1.05f}), 0xFCC419);
     // Belly and spikes.
     add(*m, eng::makeIcosphere(0.9f, 1, true), at(centre + Vec3(0, -0.3f, 0.12f)), 0xFFF3BF);
@@ -78,24 +85,24 @@ std::shared_ptr<eng::Mesh> makePufferfish() {
             at(centre + Vec3(side * 1.05f, -0.1f, 0), {0, 0, side * 30}), 0xF59F00);
     add(*m, eng::makeCone(0.45f, 0.6f, 4, true), at(centre + Vec3(0, 0, -1.2f), {-90, 0, 0}),
         0xF59F00);
-    return m;
+    return scaled(m, kPufferfishScale);
 }
 
 std::shared_ptr<eng::Mesh> makeSlidingWall(float length) {
     auto m = newModel("sliding_wall");
-    auto bar = eng::makeBevelledBox({length, 0.9f, 0.4f}, 0.08f);
-    eng::flattenShading(*bar);
-    const float stripe = 0.9f;
-    colourTriangles(*bar, [&](Vec3 p) {
-        const int band = static_cast<int>(std::floor((p.x + p.y) / stripe));
-        return hex(band % 2 == 0 ? 0xF03E3E : 0xF8F9FA);
-    });
-    eng::appendMesh(*m, *bar, at({0, 1.2f, 0}));
+    // A chunky barrier of red and white blocks, on two dark feet with warning lamps.
+    constexpr int kBlocks = 8;
+    const float block = length / kBlocks;
+    for (int i = 0; i < kBlocks; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * block - length * 0.5f;
+        add(*m, eng::makeBevelledBox({block, 1.1f, 0.5f}, 0.06f), at({x, 1.35f, 0}),
+            i % 2 == 0 ? 0xF03E3E : 0xF8F9FA);
+    }
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * (length * 0.5f - 0.5f);
-        add(*m, eng::makeBevelledBox({0.22f, 0.8f, 0.22f}, 0.05f), at({x, 0.45f, 0}), 0x495057);
-        add(*m, eng::makeBevelledBox({0.9f, 0.12f, 0.7f}, 0.04f), at({x, 0.06f, 0}), 0x343A40);
-        add(*m, eng::makeIcosphere(0.16f, 1), at({x, 1.8f, 0}), 0xFFA94D);  // warning lamps
+        const float x = side * (length * 0.5f - 0.6f);
+        add(*m, eng::makeBevelledBox({0.26f, 0.9f, 0.26f}, 0.05f), at({x, 0.45f, 0}), 0x495057);
+        add(*m, eng::makeBevelledBox({1.0f, 0.14f, 0.8f}, 0.04f), at({x, 0.07f, 0}), 0x343A40);
+        add(*m, eng::makeIcosphere(0.2f, 1), at({x, 2.1f, 0}), 0xFFA94D);
     }
     return m;
 }
@@ -116,7 +123,7 @@ std::shared_ptr<eng::Mesh> makeBarrel() {
                     std::cos(1.5708f * static_cast<float>(i)) * 0.78f}),
             0x212529);
     add(*m, eng::makeCylinder(0.56f, 0.56f, 0.04f, 16), at({0, 1.76f, 0}), 0x2B2B2B);
-    return m;
+    return scaled(m, kBarrelScale);
 }
 
 std::shared_ptr<eng::Mesh> makeFlames() {
@@ -124,7 +131,7 @@ std::shared_ptr<eng::Mesh> makeFlames() {
     add(*m, eng::makeCone(0.5f, 1.0f, 7, true), at({0, 0.5f, 0}), 0xFF6B00);
     add(*m, eng::makeCone(0.32f, 1.2f, 6, true), at({0.12f, 0.6f, 0.05f}, {0, 25, 0}), 0xFFA94D);
     add(*m, eng::makeCone(0.18f, 0.9f, 5, true), at({-0.1f, 0.5f, -0.05f}, {0, 60, 0}), 0xFFE066);
-    return m;
+    return scaled(m, kBarrelScale);
 }
 
 }  // namespace ruzar

@@ -7,8 +7,15 @@
 namespace ruzar {
 
 // The hazards' models, vertex-coloured for an untextured white material. Each stands on y = 0
-// at its origin, world size (the enemy's model keeps a world scale of 1), and faces +z: enemies
-// are turned to face the player, so their mouths look down the track towards the machine.
+// at its origin (the pufferfish floats about it), world size (the enemy's model keeps a world scale
+// of 1), and faces +z: enemies are turned to face the player, so their mouths look down the track
+// towards the machine.
+
+// How much larger each model is than its parts as modelled: the bin is about 2.5 across and
+// 4 tall, the pufferfish 2.5 across (centred on its origin), the barrel 2 across and 2.3 tall.
+inline constexpr float kBinMonsterScale = 1.25f;
+inline constexpr float kPufferfishScale = 1.2f;
+inline constexpr float kBarrelScale = 1.3f;
 
 // "Enemy1": a green trash bin with its lid thrown open, eyes on the lid and teeth round the rim.
 std::shared_ptr<eng::Mesh> makeBinMonster();

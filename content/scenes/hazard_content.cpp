@@ -24,14 +24,18 @@ using Preset = eng::ParticleEffect::Preset;
 
 // A pattern's root stands 1 above the ground; hazards on the sand stand this far below it.
 constexpr float kGroundBelowRoot = -1.0f;
-// The machine meets the mark's sphere this far from the hazard: about a second ahead at the
-// early stages' speed, so the player has time to steer.
-constexpr float kWarningRadius = 15.0f;
-constexpr float kMarkHeight = 4.6f;   // over the hazard's origin
-constexpr float kMarkUnits = 0.032f;  // world units per canvas unit of the mark
+// The machine meets the mark's sphere this far from the hazard: half a second or more ahead at
+// any stage's speed, so the mark is up while there is time to steer.
+constexpr float kWarningRadius = 30.0f;
+constexpr float kMarkHeight = 4.6f;  // over the hazard's origin
+// The mark grows to its full scale at 2 a second: a small scale on a large canvas gets it up
+// in about half a second.
+constexpr float kMarkScale = 0.6f;
+constexpr float kMarkUnits = 0.065f;  // world units per canvas unit of the mark
 
-// Sliding walls sweep 5 units either way of where they stand; barrels keep the default slide.
-constexpr float kWallSlide = 10.0f;
+// Sliding walls sweep 3 units either way of where they stand, so a machine that steers wide
+// of them passes clear; barrels keep the default slide.
+constexpr float kWallSlide = 6.0f;
 // A blast that throws a loose ball by its centre at about 14 units a second (a ball's nominal
 // mass is 1 and the blast acts over one 0.02 s step), fading to nothing 9 units out.
 constexpr float kBlastRadius = 9.0f;
@@ -48,6 +52,7 @@ void addWarningMark(eng::Scene& s, eng::Transform& hazard, float height, const H
 
     eng::GameObject& canvasObject = s.create("Mark", &zone.transform());
     canvasObject.transform().setLocalPosition({0, height, 0});
+    canvasObject.transform().setLocalScale({kMarkScale, kMarkScale, kMarkScale});
     auto& canvas = canvasObject.addComponent<eng::Canvas>();
     canvas.mode = eng::Canvas::Mode::WorldSpace;
     canvas.worldUnitsPerUnit = kMarkUnits;
@@ -103,15 +108,15 @@ eng::GameObject& addSwallower(eng::Scene& s, eng::Transform& pattern, const Patt
                                           {cell.x, floating ? 0.5f : kGroundBelowRoot, cell.z});
     auto& component = enemy.addComponent<scr_Enemy>();
     if (floating)
-        addBox(enemy, {2.4f, 2.2f, 2.4f}, {0, 0, 0}, true);
+        addBox(enemy, {2.6f, 2.4f, 2.6f}, {0, 0, 0}, true);
     else
-        addBox(enemy, {2.0f, 2.2f, 2.0f}, {0, 1.1f, 0}, true);
+        addBox(enemy, {2.4f, 2.8f, 2.4f}, {0, 1.4f, 0}, true);
     component.tr_can =
         &model(s, enemy.transform(), floating ? meshes.pufferfish : meshes.binMonster, looks)
              .transform();
     component.ps = &effect(s, "Gulp", enemy.transform(), {0, 1, 0}, Preset::BallSwallowed,
                            floating ? Color{1, 0.8f, 0.2f, 1} : Color{0.5f, 0.85f, 0.4f, 1});
-    addWarningMark(s, enemy.transform(), floating ? kMarkHeight - 1.5f : kMarkHeight, looks);
+    addWarningMark(s, enemy.transform(), floating ? kMarkHeight - 1.5f : kMarkHeight + 0.6f, looks);
     return enemy;
 }
 
@@ -121,7 +126,7 @@ eng::GameObject& addWall(eng::Scene& s, eng::Transform& pattern, const PatternCe
         hazardObject(s, pattern, "Enemy2", "Enemy", {cell.x, kGroundBelowRoot, cell.z});
     auto& component = wall.addComponent<scr_wall>();
     component.moveDist = kWallSlide;
-    addBox(wall, {kSlidingWallLength, 1.7f, 0.6f}, {0, 0.85f, 0}, true);
+    addBox(wall, {kSlidingWallLength, 2.0f, 0.6f}, {0, 1.0f, 0}, true);
     model(s, wall.transform(), gameMeshes().slidingWall, looks);
     // The puff is emitted where the ball was and drifts in the world, whatever the wall does.
     component.ps =
@@ -139,11 +144,11 @@ eng::GameObject& addBarrel(eng::Scene& s, eng::Transform& pattern, const Pattern
     component.radius = kBlastRadius;
     component.stärke = kBlastStrength;
     // Its box is its trigger: the machine touching it sets it off.
-    addBox(barrel, {1.6f, 1.9f, 1.6f}, {0, 0.95f, 0}, true);
+    addBox(barrel, {2.0f, 2.4f, 2.0f}, {0, 1.2f, 0}, true);
     model(s, barrel.transform(), meshes.barrel, looks);
 
     eng::GameObject& fire = s.create("Fire", &barrel.transform());
-    fire.transform().setLocalPosition({0, 1.75f, 0});
+    fire.transform().setLocalPosition({0, 1.75f * kBarrelScale, 0});
     model(s, fire.transform(), meshes.flames, looks);
     auto& flame =
         effect(s, "Flame", fire.transform(), {0, 0.6f, 0}, Preset::Flame, {1, 0.55f, 0.1f, 1});
