@@ -114,39 +114,63 @@ class ListedReferences final : public eng::FieldVisitor {
     std::vector<std::string> lists_;
 };
 
-// What in the copy `copy` still points into its template: "Object/Type.field" for each.
-std::vector<std::string> referencesIntoTemplate(eng::GameObject& copy,
+// What in the copy `copy` of `original` still points into the template: "Object/Type.field"
+// for each. The two trees are walked side by side, object for object and component for
+// component, as a copy mirrors its template.
+std::vector<std::string> referencesIntoTemplate(const eng::GameObject& original,
+                                                eng::GameObject& copy,
                                                 const std::set<const void*>& templ) {
     std::vector<std::string> out;
     const auto where = [&](const eng::GameObject& go, const eng::Component& c) {
         return go.name() + "/" + c.typeName();
     };
-    const std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& go) {
-        for (const auto& c : go.components()) {
-            ListedReferences listed;
-            c->fields(listed);
-            for (const auto& [name, target] : listed.found)
-                if (templ.contains(target)) out.push_back(where(go, *c) + "." + name);
-
-            const size_t size = componentSize(*c);
-            if (size == 0) {
-                out.push_back(where(go, *c) + ": not a known component type");
-                continue;
-            }
-            // Any pointer-sized word of the component that holds a template object's address.
-            const auto* bytes =
-                reinterpret_cast<const unsigned char*>(dynamic_cast<const void*>(c.get()));
-            for (size_t at = 0; at + sizeof(void*) <= size; at += alignof(void*)) {
-                const void* word = nullptr;
-                std::memcpy(&word, bytes + at, sizeof(word));
-                if (templ.contains(word))
-                    out.push_back(where(go, *c) + ": a reference at byte " + std::to_string(at) +
-                                  " that its fields do not list");
-            }
-        }
-        for (eng::Transform* child : go.transform().children()) walk(child->gameObject());
+    const auto bytesOf = [](const eng::Component& c) {
+        return reinterpret_cast<const unsigned char*>(dynamic_cast<const void*>(&c));
     };
-    walk(copy);
+    const std::function<void(const eng::GameObject&, eng::GameObject&)> walk =
+        [&](const eng::GameObject& from, eng::GameObject& go) {
+            if (from.components().size() != go.components().size()) {
+                out.push_back(go.name() + ": not a copy of " + from.name());
+                return;
+            }
+            for (size_t i = 0; i < go.components().size(); ++i) {
+                eng::Component& c = *go.components()[i];
+                ListedReferences listed;
+                c.fields(listed);
+                for (const auto& [name, target] : listed.found)
+                    if (templ.contains(target)) out.push_back(where(go, c) + "." + name);
+
+                const size_t size = componentSize(c);
+                if (size == 0) {
+                    out.push_back(where(go, c) + ": not a known component type");
+                    continue;
+                }
+                // Any pointer-sized word that the copy took over from its template unchanged and
+                // that holds a template object's address. (Comparing with the template's word
+                // passes over what a member leaves uninitialised, such as the unused bytes of
+                // a short string.)
+                const unsigned char* bytes = bytesOf(c);
+                const unsigned char* originalBytes = bytesOf(*from.components()[i]);
+                for (size_t at = 0; at + sizeof(void*) <= size; at += alignof(void*)) {
+                    const void* word = nullptr;
+                    const void* originalWord = nullptr;
+                    std::memcpy(&word, bytes + at, sizeof(word));
+                    std::memcpy(&originalWord, originalBytes + at, sizeof(originalWord));
+                    if (word == originalWord && templ.contains(word))
+                        out.push_back(where(go, c) + ": a reference at byte " + std::to_string(at) +
+                                      " that its fields do not list");
+                }
+            }
+            const auto& fromChildren = from.transform().children();
+            const auto& children = go.transform().children();
+            if (fromChildren.size() != children.size()) {
+                out.push_back(go.name() + ": its children are not a copy of " + from.name() + "'s");
+                return;
+            }
+            for (size_t i = 0; i < children.size(); ++i)
+                walk(fromChildren[i]->gameObject(), children[i]->gameObject());
+        };
+    walk(original, copy);
     return out;
 }
 
@@ -161,7 +185,7 @@ class TemplateCopies : public GameTest {
             std::set<const void*> inside;
             addressesOf(original, inside);
             eng::GameObject& copy = scene().instantiate(original);
-            for (const std::string& stale : referencesIntoTemplate(copy, inside))
+            for (const std::string& stale : referencesIntoTemplate(original, copy, inside))
                 ADD_FAILURE() << stale;
         }
         return templates.size();

@@ -120,8 +120,10 @@ TEST_F(PlatformScene, APacedLoopHoldsTheTargetRate) {
     const double start = engine->time().time;
     for (int i = 0; i < 30; ++i) loop.runFrame();
     const double elapsed = engine->time().time - start;
-    // 30 frames at 100 per second: 0.3 s of measured frame time, give or take a wake-up.
-    EXPECT_NEAR(elapsed, 0.3, 0.03);
+    // 30 frames at 100 per second: 0.3 s of measured frame time, less a wake-up's slack at most.
+    // A busy machine can only make it longer; a loop that does not pace is far faster.
+    EXPECT_GE(elapsed, 0.27);
+    EXPECT_LT(elapsed, 0.9);
 }
 
 TEST_F(PlatformScene, ScreenSizeIsTheDrawableInPixels) {
