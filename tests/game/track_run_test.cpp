@@ -168,8 +168,12 @@ TEST_F(TrackRun, GrowthEndsWhenScaleAndCameraHaveArrivedAndOnlyAPerfectStageBrin
     for (const auto& r : runs) {
         SCOPED_TRACE(r.what);
         resetLaunchState();
+        const int whooshes = plays(gameSounds().ac_sizeUp);
         const std::vector<Moment> log = play(2, r.pattern);
         ASSERT_TRUE(game().obj_win->activeSelf());
+        // One whoosh per growth; the size text has hidden itself again.
+        EXPECT_EQ(plays(gameSounds().ac_sizeUp) - whooshes, scr_Perm::i_stages - 1);
+        EXPECT_FALSE(scr_Game::obj_sizeTextS->activeSelf());
         const eng::Vec3 baseOffset = player().v3_cameraDistanceTo;
         for (int s = 1; s < scr_Perm::i_stages; ++s) {
             SCOPED_TRACE("bridge " + std::to_string(s));
