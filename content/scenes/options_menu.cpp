@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "content/scenes/scene_common.h"
 #include "content/scenes/ui_builder.h"
 #include "content/sprites/game_sprites.h"
 #include "engine/core/action.h"
@@ -15,6 +17,7 @@ namespace {
 using ui::at;
 
 const eng::Color kPanel{ui::kPanelColour.r, ui::kPanelColour.g, ui::kPanelColour.b, 1};  // opaque
+constexpr int kOptionsSortingOrder = 2;  // over the game's interface and its gem balance
 const eng::Color kRate{1, 0.78f, 0.25f, 1};
 const eng::Color kQuit{1, 0.45f, 0.42f, 1};
 constexpr eng::Vec2 kRowSize{440, 104};
@@ -56,17 +59,22 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
                         ui::kRoundButton, gameSprites().options);
     game.obj_option = &open.gameObject();
 
-    // After the button, so that the open menu dims it with the rest.
-    eng::GameObject& root = ui::element(s, "OptionsMenu", canvas, ui::fill());
-    auto& services = root.addComponent<ShareApp>();
-    eng::GameObject& menu = ui::element(s, "Menu", root.transform(), ui::fill());
-    ui::pressable(open, click, {eng::setActiveAction(menu, true)});
+    // The menu has a canvas of its own; while it is open the game's interface is off, and the
+    // dimmed screen around it takes every press that misses its panel.
+    eng::Transform& menuCanvas = addCanvas(s, "OptionsCanvas", kOptionsSortingOrder);
+    auto& services = menuCanvas.gameObject().addComponent<ShareApp>();
+    eng::GameObject& menu = ui::element(s, "Menu", menuCanvas, ui::fill());
+    const std::vector<eng::Action> openMenu = {eng::setActiveAction(menu, true),
+                                               eng::setActiveAction(canvas.gameObject(), false)};
+    const std::vector<eng::Action> closeMenu = {eng::setActiveAction(menu, false),
+                                                eng::setActiveAction(canvas.gameObject(), true)};
+    ui::pressable(open, click, openMenu);
     // A press beside the panel closes the menu; one on the panel stays there: neither reaches
     // the start tap under them.
     eng::Button& outside = ui::image(s, "Dim", menu.transform(), ui::fill(), ui::kDimColour, true)
                                .gameObject()
                                .addComponent<eng::Button>();
-    outside.onClick.push_back(eng::setActiveAction(menu, false));
+    outside.onClick = closeMenu;
     eng::Image& panel =
         ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 860}), kPanel, true);
     panel.gameObject().addComponent<eng::Button>();
@@ -74,7 +82,7 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
     ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 340}, {400, 100}), "OPTIONS", 56);
     eng::Button& close = ui::roundButton(s, "Close", p, at(ui::kTopLeft, {58, -58}, {80, 80}),
                                          ui::kRoundButton, gameSprites().back);
-    ui::pressable(close, click, {eng::setActiveAction(menu, false)});
+    ui::pressable(close, click, closeMenu);
 
     // The vibration row's icon shows the setting.
     eng::Button& vibration =

@@ -7,8 +7,8 @@
 namespace ruzar {
 
 // The title screen's options button (top left) and the menu it opens: vibration, share, rate,
-// privacy policy and quit. Built after the rest of `canvas`, so the menu covers it. Its buttons
-// play `click` as they run.
+// privacy policy and quit, on a canvas of its own that hides the game's `canvas` while it is
+// open. Its buttons play `click` as they run.
 void addOptionsMenu(eng::Scene& scene, eng::Transform& canvas, scr_Game& game,
                     const eng::Action& click);
 

@@ -141,7 +141,7 @@ eng::Vec3 scaleWhenRun{0, 0, 0};
 
 TEST_F(Feedback, AButtonShrinksWhileHeldAndRunsItsActionsOnceOnRelease) {
     // The vibration row of the options menu, which the test opens.
-    static constexpr const char* kVibration = "Canvas/OptionsMenu/Menu/Panel/Vibration";
+    static constexpr const char* kVibration = "OptionsCanvas/Menu/Panel/Vibration";
     editScene([](eng::Scene& s, scr_Game&) {
         auto* press = s.find(kVibration)->getComponent<anim_button>();
         eng::Action probe;
@@ -158,7 +158,7 @@ TEST_F(Feedback, AButtonShrinksWhileHeldAndRunsItsActionsOnceOnRelease) {
     frames(20);  // faded in: the buttons take presses
     scr_Game& g = game();
     EXPECT_EQ(g.img_Vib->sprite, g.spr_VibOff);  // as stored
-    object("Canvas/OptionsMenu/Menu").setActive(true);
+    object("OptionsCanvas/Menu").setActive(true);
     frames(1);
 
     eng::GameObject& toggle = object(kVibration);

@@ -50,8 +50,8 @@ class Layout : public PlayTest {
         const eng::Vec2 screen(engine->input().screenWidth, engine->input().screenHeight);
         for (const eng::UiCanvasLayout& canvas : ui.layout().canvases()) {
             const std::string& name = canvas.canvas->gameObject().name();
-            if (canvas.worldSpace ||
-                (name != "Canvas" && name != "GemsCanvas" && name != "ShopCanvas"))
+            if (canvas.worldSpace || (name != "Canvas" && name != "GemsCanvas" &&
+                                      name != "ShopCanvas" && name != "OptionsCanvas"))
                 continue;
             for (size_t i = 0; i < canvas.elementCount; ++i) {
                 const eng::UiElement& e = ui.layout().elements()[canvas.firstElement + i];
@@ -137,6 +137,12 @@ TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
             object("ShopCanvas/ShopPanel/Close").sendPointerUp();
             frames(1);
 
+            object("Canvas/Options").sendPointerUp();
+            frames(1);
+            expectClear("options menu");
+            object("OptionsCanvas/Menu/Panel/Close").sendPointerUp();
+            frames(1);
+
             // A run with all three pop-up texts at full size and the score at its bounce's top.
             game().GameStart();
             scr_Game::ChangePerfectText(false, engine->random());
@@ -155,6 +161,11 @@ TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
             ASSERT_EQ(game().obj_win->activeSelf(), won);
             expectClear(won ? "win panel" : "fail panel");
         }
+
+        // The beach map, its title clear of the back button and the balance.
+        engine->loadScene(1);
+        frames(20);
+        expectClear("map");
     }
 }
 

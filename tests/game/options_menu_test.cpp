@@ -27,9 +27,9 @@ class OptionsMenu : public PlayTest {
         ASSERT_TRUE(menu().activeSelf());
         frames(1);  // laid out: its rows take presses
     }
-    void tapRow(const std::string& name) { tap(object("Canvas/OptionsMenu/Menu/Panel/" + name)); }
-    eng::GameObject& menu() { return object("Canvas/OptionsMenu/Menu"); }
-    ShareApp& services() { return *object("Canvas/OptionsMenu").getComponent<ShareApp>(); }
+    void tapRow(const std::string& name) { tap(object("OptionsCanvas/Menu/Panel/" + name)); }
+    eng::GameObject& menu() { return object("OptionsCanvas/Menu"); }
+    ShareApp& services() { return *object("OptionsCanvas").getComponent<ShareApp>(); }
     eng::HeadlessPlatform& device() { return platform.headless; }
 };
 
@@ -83,7 +83,7 @@ TEST_F(OptionsMenu, TheVibrationRowTogglesTheSettingShowsItAndSavesIt) {
 
 TEST_F(OptionsMenu, TheCloseButtonReturnsToTheTitleWhereATapStarts) {
     openMenu();
-    tap(object("Canvas/OptionsMenu/Menu/Panel/Close"));
+    tap(object("OptionsCanvas/Menu/Panel/Close"));
     EXPECT_FALSE(menu().activeSelf());
     EXPECT_FALSE(scr_Game::bl_start);
     tapToStart();

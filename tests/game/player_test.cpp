@@ -70,7 +70,7 @@ TEST_F(Player, ATapOnAButtonDoesNotStartTheRun) {
     frames(1);
     release();
     frames(1);
-    eng::GameObject& menu = object("Canvas/OptionsMenu/Menu");
+    eng::GameObject& menu = object("OptionsCanvas/Menu");
     EXPECT_TRUE(menu.activeSelf());  // the button took it: the options menu is open
     EXPECT_FALSE(scr_Game::bl_start);
     EXPECT_TRUE(game().obj_titel->activeSelf());
