@@ -55,22 +55,21 @@ int main(int argc, char** argv) {
     };
     if (pointer)
         return ruzar::withProfileStatus(
-            ruzar::runWindow(*options, setup, ruzar::replayPointer(*pointer)));
+            ruzar::runWindow(*options, setup, ruzar::replayPointer(std::move(*pointer))));
     if (!options->bot) return ruzar::withProfileStatus(ruzar::runWindow(*options, setup));
 
-    // The bot plays in the window through the window's own pointer, for a person to watch.
-    std::unique_ptr<ruzar::Bot> bot;
-    const int status =
-        ruzar::runWindow(*options, setup, [&](eng::Engine& engine, eng::SdlPlatform& window) {
-            if (!bot) {
-                bot = std::make_unique<ruzar::Bot>(engine, window.pointer().tracker(),
-                                                   options->levels);
-                bot->onRun = [](const ruzar::RunReport& run) {
-                    std::cout << run.toJson() << std::endl;
-                };
-            }
-            bot->beforeFrame();
-            return !bot->finished();
-        });
-    return ruzar::withProfileStatus(status);
+    // The bot plays in the window through the window's own pointer, for a person to watch. The
+    // hook owns the bot: in a browser page the frames run after main has returned.
+    auto botTurn = [bot = std::shared_ptr<ruzar::Bot>(), levels = options->levels](
+                       eng::Engine& engine, eng::SdlPlatform& window) mutable {
+        if (!bot) {
+            bot = std::make_shared<ruzar::Bot>(engine, window.pointer().tracker(), levels);
+            bot->onRun = [](const ruzar::RunReport& run) {
+                std::cout << run.toJson() << std::endl;
+            };
+        }
+        bot->beforeFrame();
+        return !bot->finished();
+    };
+    return ruzar::withProfileStatus(ruzar::runWindow(*options, setup, botTurn));
 }

@@ -116,7 +116,7 @@ constexpr OptionSpec kOptions[] = {
              return "--size needs WIDTHxHEIGHT in pixels (e.g. 720x1280), not '" + v + "'";
          return std::string();
      }},
-    {"--dump-scene", "FILE.json", "write the scene tree of the last frame as JSON", kHeadless, "",
+    {"--dump-scene", "FILE.json", "write the scene tree of the last frame as JSON", kGameModes, "",
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--dump-scene needs a file name");
          o.dumpScene = v;

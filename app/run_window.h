@@ -26,13 +26,15 @@ using SceneSetupFn =
 
 // Runs the game in a window until it quits or `--frames` are done. With `--screenshot` it renders
 // offscreen instead (no window system needed) with fixed 1/60 s frames and writes the last frame
-// as PNG. Returns the process exit code; failures are reported on standard error.
+// as PNG. Returns the process exit code; failures are reported on standard error. In a browser
+// page it returns before the first frame, which the page's animation callback then runs: the
+// hook must own whatever it uses.
 // `beforeFrame`, when given, runs before every frame (the bot's turn) and ends the loop by
 // returning false.
 using FrameHook = std::function<bool(eng::Engine&, eng::SdlPlatform&)>;
 int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook& beforeFrame = {});
 
 // A hook for runWindow that replays `script` on the window's own pointer, beside the mouse.
-FrameHook replayPointer(PointerScript& script);
+FrameHook replayPointer(PointerScript script);
 
 }  // namespace ruzar

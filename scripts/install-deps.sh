@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build, the game and the tests need.
-# Runs apt-get only for what is missing; as a non-root user run it with sudo.
+# Installs the Debian 12 packages that a build needs. Runs apt-get only for what is missing; as a
+# non-root user run it with sudo.
+#   scripts/install-deps.sh          the game, its tests and benchmarks
+#   scripts/install-deps.sh web      the web build (scripts/web.sh)
+#   scripts/install-deps.sh page     the page test: the web build, a browser and npm
 set -euo pipefail
 
-packages=(
+web=(
+  emscripten nodejs cmake make pkg-config python3
+  dpkg-dev                                     # apt-get source unpacks the libraries' sources
+  fonttools                                    # cuts the fonts down to what the game writes
+  libglm-dev fonts-dejavu-core
+)
+native=(
   cmake g++ make pkg-config git
   clang libclang-rt-14-dev clang-format        # fuzzing, sanitizers, formatting
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
@@ -12,6 +21,14 @@ packages=(
   libbullet-dev libglm-dev libstb-dev
   fonts-dejavu-core
 )
+case "${1:-native}" in
+  native) packages=("${native[@]}") ;;
+  web) packages=("${web[@]}") ;;
+  page) packages=("${web[@]}" chromium) ;;
+  *) echo "install-deps: unknown set '$1' (native, web or page)" >&2; exit 2 ;;
+esac
+# npm comes with some builds of nodejs, and from Debian's own package elsewhere.
+if [ "${1:-native}" = page ] && ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +41,7 @@ fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: missing packages: ${missing[*]}" >&2
-  echo "install-deps: run 'sudo scripts/install-deps.sh' once, then build again" >&2
+  echo "install-deps: run 'sudo scripts/install-deps.sh ${1:-}' once, then build again" >&2
   exit 1
 fi
 

@@ -19,7 +19,11 @@ constexpr int kChannelStep = 16;
 
 // Started once every member is made: the thread writes them.
 SdlMixerAudio::SdlMixerAudio() {
+#ifdef __EMSCRIPTEN__
+    open();  // a browser page has no threads, and opens its audio without waiting for a device
+#else
     opening_ = std::thread([this] { open(); });
+#endif
 }
 
 void SdlMixerAudio::finishOpening() const {

@@ -26,6 +26,7 @@ class HeadlessPlatform final : public Platform {
 
     void pollInput(Input& input) override;
     std::string persistentDataPath() override { return dataDir_; }
+    void persistData() override { ++persistCalls; }
     std::string platformName() override { return "Headless"; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void share(const ShareMessage& message) override { shared.push_back(message); }
@@ -34,6 +35,7 @@ class HeadlessPlatform final : public Platform {
     std::vector<std::string> openedUrls;
     std::vector<ShareMessage> shared;
     bool quitRequested = false;
+    int persistCalls = 0;
 
   private:
     std::string dataDir_;

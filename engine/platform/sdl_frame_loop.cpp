@@ -8,8 +8,10 @@
 namespace eng {
 
 namespace {
+#ifndef __EMSCRIPTEN__
 constexpr int kPausedPollMs = 100;  // how often a paused app looks for the event that resumes it
-}
+#endif
+}  // namespace
 
 SdlFrameLoop::SdlFrameLoop(SdlPlatform& platform, Engine& engine, FrameLoopConfig config)
     : platform_(platform), engine_(engine), config_(config) {}
@@ -19,6 +21,9 @@ double SdlFrameLoop::now() const {
 }
 
 void SdlFrameLoop::applySwapInterval() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's animation callback paces the frames; the swap interval would not
+#endif
     const int wanted = engine_.time().vSyncCount > 0 ? 1 : 0;
     if (wanted == swapInterval_) return;
     SDL_GL_SetSwapInterval(wanted);
@@ -30,7 +35,9 @@ bool SdlFrameLoop::runFrame() {
     if (platform_.quitRequested() || engine_.quitRequested()) return false;
     if (platform_.paused()) {
         // Time stands still while paused; the next frame after resuming counts from then.
-        SDL_WaitEventTimeout(nullptr, kPausedPollMs);
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, kPausedPollMs);  // in a browser, the page waits for us
+#endif
         lastFrame_ = -1;
         return true;
     }

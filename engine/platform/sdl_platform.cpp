@@ -6,8 +6,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/browser_page.h"
+#endif
 
 namespace eng {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+// Above this, phones' dense screens cost more frame time than the picture gains.
+constexpr double kMaxPixelRatio = 2.0;
+#endif
+}  // namespace
 
 std::string SdlPlatform::preferencePath() {
     char* path = SDL_GetPrefPath("Ruzar", "RuzarAvoRored");
@@ -55,7 +65,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlWindowConfig& config,
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, config.samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, config.samples);
 
+#ifdef __EMSCRIPTEN__
+    // The page lays the canvas out; its pixel ratio is capped in pollInput, not left to SDL.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#else
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_Window* window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          config.width, config.height, flags);
@@ -71,8 +86,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlWindowConfig& config,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // Frames are paced by the loop; vertical sync follows Time::vSyncCount from then on.
+#ifndef __EMSCRIPTEN__
+    // Frames are paced by the loop; vertical sync follows Time::vSyncCount from then on. (In a
+    // browser the swap interval would change how the page schedules frames.)
     SDL_GL_SetSwapInterval(0);
+#endif
     std::string dataDir =
         config.dataDir.empty() ? preferencePath() : givenDirectory(config.dataDir);
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, context, std::move(dataDir)));
@@ -131,6 +149,12 @@ void SdlPlatform::handleEvent(const SDL_Event& event, Engine& engine) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     minimised_ = false;
                     break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    hidden_ = false;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
                     break;
@@ -152,6 +176,9 @@ void SdlPlatform::handleEvent(const SDL_Event& event, Engine& engine) {
 }
 
 void SdlPlatform::pollInput(Input& input) {
+#ifdef __EMSCRIPTEN__
+    browser::fitCanvas(kMaxPixelRatio);
+#endif
     pointer_.poll(input.pointer);
     const Vec2 size = drawableSize();
     input.screenWidth = static_cast<int>(size.x);
@@ -167,12 +194,29 @@ void SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log::warn("cannot open " + url + ": " + SDL_GetError());
 }
 
+void SdlPlatform::persistData() {
+#ifdef __EMSCRIPTEN__
+    browser::persistData();
+#endif
+}
+
 void SdlPlatform::share(const ShareMessage& message) {
+#ifdef __EMSCRIPTEN__
+    // A phone's browser offers its share sheet; elsewhere the page copies, as the desktop does.
+    if (browser::offerShareSheet(message.subject, message.text)) {
+        log::info("shared \"" + message.subject + "\" through the browser's share sheet");
+        return;
+    }
+#endif
     const std::string copied = message.subject + ": " + message.text;
+#ifdef __EMSCRIPTEN__
+    browser::copyText(copied);  // SDL's clipboard stays inside the page
+#else
     if (SDL_SetClipboardText(copied.c_str()) != 0) {
         log::warn(std::string("cannot copy to the clipboard: ") + SDL_GetError());
         return;
     }
+#endif
     log::info("shared \"" + message.subject + "\": copied to the clipboard");
     toast_.show("Link copied");
 }

@@ -44,8 +44,9 @@ class SdlPlatform final : public Platform {
     void pumpEvents(Engine& engine);
     void handleEvent(const SDL_Event& event, Engine& engine);
 
-    // Minimised, out of focus or sent to the background.
-    bool paused() const { return minimised_ || !focused_ || background_; }
+    // Minimised, hidden (a browser tab in the background), out of focus or sent to the
+    // background.
+    bool paused() const { return minimised_ || hidden_ || !focused_ || background_; }
     bool quitRequested() const { return quitRequested_; }
 
     void swapWindow() { SDL_GL_SwapWindow(window_); }
@@ -55,6 +56,8 @@ class SdlPlatform final : public Platform {
 
     void pollInput(Input& input) override;
     std::string persistentDataPath() override { return dataDir_; }
+    // Files are on the disk once written; in a browser, the page's storage is written now.
+    void persistData() override;
     std::string platformName() override;
     void openUrl(const std::string& url) override;
     // Desktop systems have no share sheet: "subject: text" goes to the clipboard, with a toast.
@@ -76,6 +79,7 @@ class SdlPlatform final : public Platform {
     bool minimised_ = false;
     bool focused_ = true;
     bool background_ = false;
+    bool hidden_ = false;
     bool quitRequested_ = false;
 };
 

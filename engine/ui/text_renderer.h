@@ -18,8 +18,8 @@ class Text;
 
 // The font files of the interface: DejaVu from Debian's fonts-dejavu-core.
 struct FontFiles {
-    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string regular = RUZAR_FONT_REGULAR;
+    std::string bold = RUZAR_FONT_BOLD;
 };
 
 // Glyph quads of one text in one atlas; texture coordinates in atlas pixels (see GlyphAtlas).

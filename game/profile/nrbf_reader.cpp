@@ -34,8 +34,10 @@ class SaveRecordMapper {
         }
         std::array<bool, kSaveMembers.size()> seen{};
         for (size_t i = 0; i < layout.memberNames.size(); ++i) {
+            // std::find_if rather than ranges::find: the web build's libc++ has no ranges::find.
             const auto member =
-                std::ranges::find(kSaveMembers, layout.memberNames[i], &SaveMember::name);
+                std::find_if(kSaveMembers.begin(), kSaveMembers.end(),
+                             [&](const SaveMember& m) { return m.name == layout.memberNames[i]; });
             if (member == kSaveMembers.end()) continue;  // not a member this game knows
             const std::string what = "member " + quotedName(member->name);
             bool& wasSeen = seen[member - kSaveMembers.begin()];
@@ -106,7 +108,7 @@ class SaveRecordMapper {
 
     const Value* member(const Object& object, std::string_view name) const {
         const std::vector<std::string>& names = stream_.layouts[object.layout].memberNames;
-        const auto found = std::ranges::find(names, name);
+        const auto found = std::find(names.begin(), names.end(), name);
         return found == names.end() ? nullptr : &object.values[found - names.begin()];
     }
 

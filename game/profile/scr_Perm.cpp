@@ -54,10 +54,12 @@ void applyRecord(const Data& record) {
 
 // Moves a save file that cannot be used out of the way, so that the next save keeps a copy of
 // the player's bytes. Returns false when it has to stay where it is.
-bool setAside(const std::filesystem::path& path, const std::string& problem) {
+bool setAside(eng::Platform& platform, const std::filesystem::path& path,
+              const std::string& problem) {
     const std::string unreadable = "the save file cannot be used (" + problem + ")";
     try {
         const std::filesystem::path aside = setAsideUnreadable(path);
+        platform.persistData();  // where files are kept in memory first (a browser page)
         eng::log::error(unreadable + "; it is kept as " + aside.string() +
                         " and the game goes on from the values it has");
         return true;
@@ -79,7 +81,8 @@ void scr_Perm::onCreate() {
 }
 
 void scr_Perm::Load() {
-    const std::filesystem::path path = profilePath(scene().engine().platform());
+    eng::Platform& platform = scene().engine().platform();
+    const std::filesystem::path path = profilePath(platform);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         if (error)
@@ -94,7 +97,7 @@ void scr_Perm::Load() {
         readSaveFileInto(path, record);
         checkSaveRecord(record);
     } catch (const std::exception& unreadable) {
-        bl_keepUnreadableFile = !setAside(path, unreadable.what());
+        bl_keepUnreadableFile = !setAside(platform, path, unreadable.what());
         return;
     }
     bl_keepUnreadableFile = false;
@@ -110,6 +113,7 @@ void scr_Perm::Save(eng::Platform& platform) {
     }
     try {
         writeFileAtomically(path, writeSaveRecord(currentRecord()));
+        platform.persistData();  // where files are kept in memory first (a browser page)
     } catch (const std::exception& e) {
         // Once: a cause that stays (a full disk) would otherwise repeat at every save.
         if (!bl_saveFailed)

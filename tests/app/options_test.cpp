@@ -55,9 +55,7 @@ TEST(Options, AnOptionOutsideItsModeIsAnError) {
         const char* error;
     } cases[] = {
         {{"--headless", "--screenshot", "s.png"}, "--screenshot cannot be used with --headless"},
-        {{"--screenshot", "s.png", "--dump-scene", "s.json"},
-         "--dump-scene cannot be used with --screenshot"},
-        {{"--dump-scene", "s.json"}, "--dump-scene needs --headless"},
+        {{"save", "show", "--dump-scene", "s.json"}, "--dump-scene cannot be used with save show"},
         {{"--levels", "3"}, "--levels needs --bot"},
         {{"--headless", "--levels", "3"}, "--levels needs --bot"},
         {{"save", "show", "--headless"}, "--headless cannot be used with save show"},

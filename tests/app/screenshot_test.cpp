@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -77,6 +79,7 @@ TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
     options.screenshot = (dir / "title.png").string();
     options.frames = 30;  // past the fade-in
     options.dataDir = dir.string();
+    options.dumpScene = (dir / "scene.json").string();
     const Image shot = render(options);
     ASSERT_EQ(shot.width, 720);
     ASSERT_EQ(shot.height, 1280);
@@ -98,6 +101,11 @@ TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
     // "TAP TO START" in white letters across the lower middle; the water below has none.
     EXPECT_GT(shot.whiteIn(130, 860, 590, 930), 3000);
     EXPECT_LT(shot.whiteIn(250, 1150, 470, 1200), 300);
+
+    // The window run writes the scene after its last frame, as the headless run does.
+    std::ifstream dump(options.dumpScene);
+    const std::string scene{std::istreambuf_iterator<char>(dump), {}};
+    EXPECT_NE(scene.find("\"name\": \"Player\""), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

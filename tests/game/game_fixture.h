@@ -43,6 +43,7 @@ class NamedPlatform final : public eng::Platform {
 
     void pollInput(eng::Input& input) override { headless.pollInput(input); }
     std::string persistentDataPath() override { return headless.persistentDataPath(); }
+    void persistData() override { headless.persistData(); }
     std::string platformName() override { return name; }
     void openUrl(const std::string& url) override { headless.openUrl(url); }
     void share(const eng::ShareMessage& message) override { headless.share(message); }

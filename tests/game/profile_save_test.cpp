@@ -279,5 +279,26 @@ TEST_F(ProfileSave, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_TRUE(readSave().accept);
 }
 
+// Where the device keeps files in memory first (a browser page), each save and each file set
+// aside reaches its storage at once.
+TEST_F(ProfileSave, EveryWrittenFileIsPersistedAtOnce) {
+    startGame();
+    const int started = platform.headless.persistCalls;
+    EXPECT_GE(started, 1);  // the scene start saved
+    scr_Perm::Save(platform);
+    EXPECT_EQ(platform.headless.persistCalls, started + 1);
+    // A launch that sets an unreadable file aside persists once more than one that finds none.
+    const auto persistsOfALaunch = [&] {
+        resetLaunchState();
+        const int before = platform.headless.persistCalls;
+        startGame();
+        return platform.headless.persistCalls - before;
+    };
+    std::filesystem::remove(savePath());
+    const int fresh = persistsOfALaunch();
+    writeBytes(savePath(), {1, 2, 3});
+    EXPECT_EQ(persistsOfALaunch(), fresh + 1);
+}
+
 }  // namespace
 }  // namespace ruzar::test

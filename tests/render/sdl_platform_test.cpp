@@ -75,7 +75,7 @@ struct PlatformScene : ::testing::Test {
     }
 };
 
-TEST_F(PlatformScene, MinimiseFocusAndBackgroundPauseOnceAndResumeWhenAllAreOver) {
+TEST_F(PlatformScene, MinimiseHideFocusAndBackgroundPauseOnceAndResumeWhenAllAreOver) {
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));  // still paused: no second call
     EXPECT_TRUE(platform->paused());
@@ -85,7 +85,11 @@ TEST_F(PlatformScene, MinimiseFocusAndBackgroundPauseOnceAndResumeWhenAllAreOver
     send(appEvent(SDL_APP_WILLENTERBACKGROUND));
     send(appEvent(SDL_APP_DIDENTERFOREGROUND));
     EXPECT_FALSE(platform->paused());
-    EXPECT_EQ(PauseLog::calls(), (std::vector<bool>{true, false, true, false}));
+    send(windowEvent(SDL_WINDOWEVENT_HIDDEN));  // a browser tab sent to the back
+    EXPECT_TRUE(platform->paused());
+    send(windowEvent(SDL_WINDOWEVENT_SHOWN));
+    EXPECT_FALSE(platform->paused());
+    EXPECT_EQ(PauseLog::calls(), (std::vector<bool>{true, false, true, false, true, false}));
 }
 
 TEST_F(PlatformScene, APausedLoopRunsNoFramesAndTimeStandsStill) {

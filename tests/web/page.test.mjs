@@ -1,0 +1,102 @@
+// The web build in a real browser: it draws, takes touches, plays, and keeps the save across
+// reloads, setting an unreadable one aside.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { canvasColours, launchBrowser, phonePage, saveCopies, saveDir, serveBuild, waitForLine,
+  waitForPicture } from './page_driver.mjs';
+
+let server, url, browser;
+before(async () => {
+  ({ server, url } = await serveBuild());
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+const withArgs = (args) => url + '?args=' + encodeURIComponent(args);
+
+async function until(what, check, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+test('the title is drawn, a tap starts the run with sound, and a drag steers the machine', async () => {
+  const page = await phonePage(browser);
+  await page.goto(withArgs('--frames 300 --dump-scene /tmp/scene.json'));
+  await waitForPicture(page);
+  assert.ok((await canvasColours(page)) > 200, 'a picture, not a flat frame');
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+  });
+  assert.deepEqual(canvas, { width: 390, height: 844, cssWidth: 390, cssHeight: 844 });
+
+  // The page holds the sound until a touch; the first one lets it play.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  await page.touchscreen.tap(195, 500);
+  await until('the sound to play', () => page.evaluate(() => Module.SDL2.audioContext.state === 'running'));
+
+  // One finger drags to the right and lifts.
+  const touch = await page.context().newCDPSession(page);
+  const send = (type, x) => touch.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: 650 }] });
+  await send('touchStart', 195);
+  for (let x = 200; x <= 315; x += 5) {
+    await send('touchMove', x);
+    await page.waitForTimeout(16);
+  }
+  await send('touchEnd');
+
+  await until('the scene dump', () => page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists), 120000);
+  const scene = JSON.parse(await page.evaluate(() => FS.readFile('/tmp/scene.json', { encoding: 'utf8' })));
+  const [x, , z] = scene.objects.find((o) => o.name === 'Player').position;
+  assert.ok(z > 30, `the machine drove on (z ${z})`);
+  assert.ok(x > 0.5, `the machine went right (x ${x})`);
+  await page.context().close();
+});
+
+test('the bot plays a level in the page, and a reload keeps the save it left', async () => {
+  const page = await phonePage(browser);
+  await page.goto(withArgs('--bot'));
+  const report = JSON.parse(await waitForLine(page, (line) => line.startsWith('{"level":1,')));
+  assert.equal(report.won, true);
+
+  // Written to the browser's storage after the save, before the page goes away.
+  let copies;
+  await until('the save to reach the browser storage', async () => {
+    copies = await saveCopies(page);
+    return copies.memory !== null && JSON.stringify(copies.stored) === JSON.stringify(copies.memory);
+  });
+
+  await page.goto(url);
+  await waitForPicture(page);
+  const reloaded = await saveCopies(page);
+  assert.deepEqual(reloaded.memory, copies.memory, 'the save came back byte for byte');
+  await page.context().close();
+});
+
+test('an unreadable save is set aside and the game still starts', async () => {
+  const page = await phonePage(browser);
+  await page.goto(url);
+  await waitForPicture(page);
+  const garbage = Array.from(new TextEncoder().encode('not a save at all'));
+  await page.evaluate(({ dir, bytes }) => new Promise((resolve, reject) => {
+    FS.writeFile(dir + '/data2.dat', new Uint8Array(bytes));
+    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  }), { dir: saveDir, bytes: garbage });
+
+  page.lines = [];
+  await page.reload();
+  await waitForPicture(page);
+  await waitForLine(page, (line) => line.includes('the save file cannot be used'));
+  assert.deepEqual((await saveCopies(page, 'data2.dat.bad')).memory, garbage);
+  const fresh = await saveCopies(page);
+  assert.notDeepEqual(fresh.memory, garbage, 'a fresh save replaced it');
+  assert.ok(!page.lines.some((line) => line.startsWith('pageerror')), page.lines.join('\n'));
+  await page.context().close();
+});
