@@ -347,7 +347,7 @@ void buildGameScene(eng::Scene& s) {
     addOptionsMenu(s, canvas, game, w.click);
     addConsentPanel(s, canvas, w);
 
-    eng::GameObject& machine = addTrack(s, game);
+    eng::GameObject& machine = addTrack(s, game, perm);
     addShop(s, {*game.obj_shop->getComponent<anim_button>(), canvas.gameObject(),
                 machine.transform(), w.click});
     addPlatformNotice(s);

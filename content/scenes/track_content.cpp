@@ -29,6 +29,7 @@
 #include "game/play/scr_Staubsauger.h"
 #include "game/presentation/anim_water.h"
 #include "game/presentation/scr_Material.h"
+#include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 
 namespace ruzar {
@@ -77,20 +78,44 @@ TrackMaterials makeMaterials(scr_Game& game) {
         material("BonusLineMarkierung", {1, 0.85f, 0.2f, 1}, tex.marking, {1, 12});
     m.wall = material("SideWall", {1, 0.97f, 0.92f, 1}, nullptr);
     m.cup = material("Cup", {0.98f, 0.78f, 0.45f, 1}, tex.woodPlanks);
-    m.scenery = material("Scenery", {1, 1, 1, 1}, tex.t_normal);
+    m.scenery = material("Scenery", {1, 1, 1, 1}, nullptr);
     m.star = material("StarPlayer", {1, 0.25f, 0.25f, 1}, tex.liveries[0], {1, 1}, 0.6f);
     m.crystal = material("Crystal", {0.75f, 0.95f, 1, 1}, tex.crystal, {1, 1}, 0.9f);
     const Color ballColours[] = {{1, 0.36f, 0.42f, 1}, {1, 0.78f, 0.2f, 1},  {0.3f, 0.8f, 0.45f, 1},
                                  {0.25f, 0.62f, 1, 1}, {0.72f, 0.45f, 1, 1}, {1, 0.55f, 0.2f, 1}};
     for (size_t i = 0; i < m.balls.size(); ++i)
         m.balls[i] = material("Ball" + std::to_string(i), ballColours[i], nullptr, {1, 1}, 0.55f);
+    // The profile gives the scenery, house and tree materials the beach's textures.
     for (size_t i = 0; i < 3; ++i) {
-        m.house[i] = material("Haus" + std::to_string(i + 1), {1, 1, 1, 1}, tex.txt_red[i]);
-        m.tree[i] = material("Baum" + std::to_string(i + 1), {1, 1, 1, 1}, tex.txt_baum1[3]);
+        m.house[i] = material("Haus" + std::to_string(i + 1), {1, 1, 1, 1}, nullptr);
+        m.tree[i] = material("Baum" + std::to_string(i + 1), {1, 1, 1, 1}, nullptr);
     }
-    m.tree[1]->mainTexture = tex.txt_baum2[3];
-    m.tree[2]->mainTexture = tex.txt_baum3[3];
     return m;
+}
+
+void wireBeachTextures(scr_Perm& perm, const TrackMaterials& m) {
+    const GameTextures& tex = gameTextures();
+    perm.mat_objects = m.scenery;
+    perm.t_normal = tex.t_normal;
+    perm.t_orange = tex.t_orange;
+    perm.t_dark = tex.t_dark;
+    perm.t_pink = tex.t_pink;
+    perm.t_ice = tex.t_ice;
+    perm.t_blue = tex.t_blue;
+    perm.mat_haus1 = m.house[0];
+    perm.mat_haus2 = m.house[1];
+    perm.mat_haus3 = m.house[2];
+    const auto list = [](const auto& set) { return scr_Perm::Textures(set.begin(), set.end()); };
+    perm.txt_red = list(tex.txt_red);
+    perm.txt_orange = list(tex.txt_orange);
+    perm.txt_yellow = list(tex.txt_yellow);
+    perm.txt_lila = list(tex.txt_lila);
+    perm.mat_baum1 = m.tree[0];
+    perm.mat_baum2 = m.tree[1];
+    perm.mat_baum3 = m.tree[2];
+    perm.txt_baum1 = list(tex.txt_baum1);
+    perm.txt_baum2 = list(tex.txt_baum2);
+    perm.txt_baum3 = list(tex.txt_baum3);
 }
 
 // A floating counter over the cup: a small world-space canvas that turns to the camera.
@@ -387,8 +412,9 @@ void addWorld(eng::Scene& s, scr_Game& game, eng::GameObject& machine) {
 
 }  // namespace
 
-eng::GameObject& addTrack(eng::Scene& s, scr_Game& game) {
+eng::GameObject& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
     const TrackMaterials m = makeMaterials(game);
+    wireBeachTextures(perm, m);
     game.pref_stage = &makeStageTemplate(s, game, m);
     addPatternTemplates(s, game, m);
     addSceneryTemplates(s, game, m);

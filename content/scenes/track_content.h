@@ -5,12 +5,14 @@
 namespace ruzar {
 
 class scr_Game;
+class scr_Perm;
 
 // The playable track of the game scene: the stage template (ground, cup with its bridge, stop
 // line, gap pieces, side walls), the ball patterns, the scenery and end pieces the level builder
 // copies, the machine with its pull zone, the sun and the water, and the camera's place behind
-// the machine. Hands the templates and shared materials to the run controller's fields.
-// Returns the machine, which the skin shop dresses.
-eng::GameObject& addTrack(eng::Scene& scene, scr_Game& game);
+// the machine. Hands the templates and shared materials to the run controller's fields, and the
+// scenery, house and tree materials with the beaches' textures to the profile's. Returns the
+// machine, which the skin shop dresses.
+eng::GameObject& addTrack(eng::Scene& scene, scr_Game& game, scr_Perm& perm);
 
 }  // namespace ruzar

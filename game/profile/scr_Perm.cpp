@@ -72,6 +72,30 @@ bool setAside(eng::Platform& platform, const std::filesystem::path& path,
 
 }  // namespace
 
+void scr_Perm::fields(eng::FieldVisitor& v) {
+    v.visit("revive", revive);
+    v.visit("mat_objects", mat_objects);
+    v.visit("t_normal", t_normal);
+    v.visit("t_orange", t_orange);
+    v.visit("t_dark", t_dark);
+    v.visit("t_pink", t_pink);
+    v.visit("t_ice", t_ice);
+    v.visit("t_blue", t_blue);
+    v.visit("mat_haus1", mat_haus1);
+    v.visit("mat_haus2", mat_haus2);
+    v.visit("mat_haus3", mat_haus3);
+    v.visit("txt_red", txt_red);
+    v.visit("txt_orange", txt_orange);
+    v.visit("txt_yellow", txt_yellow);
+    v.visit("txt_lila", txt_lila);
+    v.visit("mat_baum1", mat_baum1);
+    v.visit("mat_baum2", mat_baum2);
+    v.visit("mat_baum3", mat_baum3);
+    v.visit("txt_baum1", txt_baum1);
+    v.visit("txt_baum2", txt_baum2);
+    v.visit("txt_baum3", txt_baum3);
+}
+
 void scr_Perm::onCreate() {
     requestGameFrameRate(scene().engine().time());
     Load();

@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/launch_values.h"
 #include "engine/core/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace ruzar {
 
@@ -55,6 +57,15 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     // While set, a lost run shows no interstitial.
     bool revive = false;
 
+    // The beach's textures, set on the shared scenery materials as the profile is created.
+    using Textures = std::vector<std::shared_ptr<eng::Texture>>;
+    std::shared_ptr<eng::Material> mat_objects;
+    std::shared_ptr<eng::Texture> t_normal, t_orange, t_dark, t_pink, t_ice, t_blue;
+    std::shared_ptr<eng::Material> mat_haus1, mat_haus2, mat_haus3;
+    Textures txt_red, txt_orange, txt_yellow, txt_lila;  // house sets: element k for mat_haus(k+1)
+    std::shared_ptr<eng::Material> mat_baum1, mat_baum2, mat_baum3;
+    Textures txt_baum1, txt_baum2, txt_baum3;  // one per tree index 0..4
+
     void onCreate() override;
 
     // Reads "data2.dat" over the saved statics, if there is one. A file that cannot be used is
@@ -70,6 +81,10 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     static void GetDifficulty();
     // For each stage built: the enemies it activates and the kinds eligible on the level.
     static void CalculateEnemies();
+    // House set i (0 red, 1 orange, 2 yellow, 3 lila) onto the three house materials.
+    void SetHouseMaterial(int i);
+    // Tree index i (0..4) onto the three tree materials.
+    void SetBaumMaterial(int i);
     // The ball mesh of the level.
     static int CheckMesh();
     // The level is its beach's last: it ends in the bonus stage, and the next one is on a new
@@ -87,7 +102,7 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
     void InfoWin() {}
     void InfoFail() {}
 
-    void fields(eng::FieldVisitor& v) override { v.visit("revive", revive); }
+    void fields(eng::FieldVisitor& v) override;
 
   private:
     void SetLevel();
