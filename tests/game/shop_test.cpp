@@ -130,6 +130,22 @@ TEST_F(Shop, AFirstLaunchOwnsSkinZeroWearsItAndOpensOnItsSelectPage) {
     EXPECT_EQ(onDisplay(), std::vector<std::string>{"CLASSIC"});
 }
 
+TEST_F(Shop, TheSkinOnShowTurnsOnItsPedestalAndTheWornOneStaysStill) {
+    launch(profileWith(0, {0}));
+    openShop();
+    const auto turnOf = [](const eng::Transform& parent) -> const eng::Transform& {
+        for (const eng::Transform* child : parent.children())
+            if (child->gameObject().activeSelf() && child->gameObject().getComponent<str_name>())
+                return *child->child(0);
+        ADD_FAILURE() << "no skin shown";
+        return parent;
+    };
+    const eng::Quat before = turnOf(shopParent()).localRotation();
+    frames(30);
+    EXPECT_GT(eng::angleBetween(before, turnOf(shopParent()).localRotation()), 5.0f);
+    EXPECT_TRUE(eng::approxEqual(turnOf(machine()).localRotation(), eng::kIdentityRotation));
+}
+
 TEST_F(Shop, PagingWrapsBothWaysAndLeavesTheMachineAsItWas) {
     launch(profileWith(0, {0}));
     openShop();
