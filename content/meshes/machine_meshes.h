@@ -15,6 +15,15 @@ inline constexpr float kMachineHeightStretch = 1.5f;
 // The models stand this far along z from the machine's origin, which is near its front.
 inline constexpr float kMachineModelShift = -1.9f;
 
+// The front intake that holds the heap, in the machine's frame (the frame its volumes are given
+// in, heights before the 0.6666 squash): the blade's front face stands kIntakeBladeFront ahead
+// of the origin, the side plates reach kIntakeLength further, kIntakeWidth apart, and the hood
+// over the heap is centred at kIntakeHoodHeight. The chassis draws it where the volumes are.
+inline constexpr float kIntakeWidth = 7.0f;
+inline constexpr float kIntakeLength = 2.4f;
+inline constexpr float kIntakeBladeFront = kMachineModelShift + 2.7f;
+inline constexpr float kIntakeHoodHeight = 2.2f;
+
 // The body (tub, hood and mudguards): no vertex colours, so its material (the body renderer's,
 // swapped for the star material on a perfect stage) shows whole; uvs take a livery texture.
 std::shared_ptr<eng::Mesh> makeMachineBody();

@@ -45,10 +45,7 @@ constexpr float kGroundHeight = 2 * kRootToGround;  // a box about the stage roo
 constexpr float kStageLength = kTemplateGroundLength + kGroundExtension;
 constexpr Vec3 kMachineStart{0, 0, 24};
 constexpr Vec3 kMachineScale = scr_Player::scaleAt(scr_Player::kStartScale);
-constexpr float kIntakeLength = 2.4f;  // how far the side plates reach ahead of the blade
-constexpr float kIntakeWidth = 7.0f;
-constexpr float kBladeFront = kMachineModelShift + 2.7f;  // where the body's front face stands
-constexpr float kIntakeCentre = kBladeFront + kIntakeLength / 2;
+constexpr float kIntakeCentre = kIntakeBladeFront + kIntakeLength / 2;
 constexpr float kPullZoneRadius = 7.0f;    // at scale 1; the zone takes the machine's scale
 constexpr float kStarCoatGrowth = 1.025f;  // over the skin's body, which it hides
 constexpr Vec3 kCameraOffset{0, 31, -37};  // from the machine
@@ -343,16 +340,17 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game) {
     player.box_->setFriction(0);
     // The trigger reaches over the whole intake, so that at a stop line it flings the heap.
     constexpr float triggerBack = kMachineModelShift - 2.85f;
-    constexpr float triggerFront = kBladeFront + kIntakeLength + 0.65f;
+    constexpr float triggerFront = kIntakeBladeFront + kIntakeLength + 0.65f;
     addBox(machine, {kIntakeWidth + 0.4f, 4.4f, triggerFront - triggerBack},
            {0, 2.2f, (triggerFront + triggerBack) / 2}, true);
     // The intake is wider than the body: its back wall pushes, its side plates hold the heap in
     // front of it, and its hood keeps the heap on the ground, where the wall pushes it.
     constexpr float half = kIntakeWidth / 2;
-    addBox(machine, {kIntakeWidth, 4, 0.6f}, {0, 2, kBladeFront - 0.3f}).setFriction(0);
+    addBox(machine, {kIntakeWidth, 4, 0.6f}, {0, 2, kIntakeBladeFront - 0.3f}).setFriction(0);
     for (const float side : {-1.0f, 1.0f})
         addBox(machine, {0.4f, 4, kIntakeLength}, {side * half, 2, kIntakeCentre}).setFriction(0);
-    addBox(machine, {kIntakeWidth, 0.4f, kIntakeLength}, {0, 2.2f, kIntakeCentre}).setFriction(0);
+    addBox(machine, {kIntakeWidth, 0.4f, kIntakeLength}, {0, kIntakeHoodHeight, kIntakeCentre})
+        .setFriction(0);
     machine.addComponent<eng::BlobShadow>().radius = 3.2f;
 
     eng::GameObject& trailObject = s.create("Trail", &machine.transform());
