@@ -65,34 +65,36 @@ std::shared_ptr<eng::Mesh> makeMachineChassis() {
 
     // The wide front intake where the volumes hold the heap: a blade across the front, side
     // plates reaching ahead, a thin frame at the hood's height (open, so the heap shows), and a
-    // toothed roller at the blade's foot.
+    // toothed roller at the blade's foot. Beyond the body's width it hangs above the side walls.
     const float bladeZ = kIntakeBladeFront - kMachineModelShift;  // in the model's frame
     const float plateZ = bladeZ + kIntakeLength / 2;
     const float frontZ = bladeZ + kIntakeLength;
     const float half = kIntakeWidth / 2;
     const float hoodY = kIntakeHoodHeight / kMachineHeightStretch;
-    add(*m, eng::makeBevelledBox({kIntakeWidth, 1.0f, 0.12f}, 0.04f),
+    const float skirt = kIntakeSkirtBottom;
+    add(*m, eng::makeBevelledBox({3.8f, 1.0f, 0.12f}, 0.04f),
         at({0, 0.6f, bladeZ - 0.1f}, {-12, 0, 0}), 0xCED4DA);
     add(*m, eng::makeBevelledBox({kIntakeWidth + 0.1f, 0.14f, 0.3f}, 0.04f),
         at({0, 1.12f, bladeZ - 0.15f}), 0xFF922B);
     for (float side : {-1.0f, 1.0f}) {
-        add(*m, eng::makeBevelledBox({0.12f, 0.9f, kIntakeLength}, 0.04f),
-            at({side * half, 0.5f, plateZ}), 0xFF922B);
+        const float wing = half - 1.9f;
+        add(*m, eng::makeBevelledBox({wing, 1.05f - skirt, 0.12f}, 0.03f),
+            at({side * (1.9f + wing / 2), (skirt + 1.05f) / 2, bladeZ - 0.1f}), 0xCED4DA);
+        add(*m, eng::makeBevelledBox({0.12f, hoodY - skirt, kIntakeLength}, 0.04f),
+            at({side * half, (skirt + hoodY) / 2, plateZ}), 0xFF922B);
         add(*m, eng::makeBevelledBox({0.1f, 0.1f, kIntakeLength}, 0.03f),
             at({side * half, hoodY, plateZ}), 0x495057);
-        add(*m, eng::makeBevelledBox({0.1f, hoodY - 0.9f, 0.1f}, 0.03f),
-            at({side * half, (hoodY + 0.9f) / 2, frontZ - 0.05f}), 0x495057);
         // Arms from the body out to the blade's ends.
         add(*m, eng::makeBevelledBox({half - 1.6f, 0.14f, 0.14f}, 0.04f),
             at({side * (half + 1.6f) / 2, 0.9f, bladeZ - 0.5f}), 0x868E96);
     }
     add(*m, eng::makeBevelledBox({kIntakeWidth, 0.1f, 0.1f}, 0.03f), at({0, hoodY, frontZ - 0.05f}),
         0x495057);
-    add(*m, eng::makeCylinder(0.33f, 0.33f, kIntakeWidth - 0.3f, 8, true, true),
-        at({0, 0.38f, bladeZ + 0.3f}, kAlongX), 0xFFA94D);
-    for (float x = -half + 0.9f; x < half - 0.5f; x += 0.8f)
+    add(*m, eng::makeCylinder(0.33f, 0.33f, 3.4f, 8, true, true),
+        at({0, 0.45f, bladeZ + 0.3f}, kAlongX), 0xFFA94D);
+    for (float x : {-1.2f, -0.4f, 0.4f, 1.2f})
         add(*m, eng::makeCylinder(0.39f, 0.39f, 0.1f, 8, true, true),
-            at({x, 0.38f, bladeZ + 0.3f}, kAlongX), 0x495057);
+            at({x, 0.45f, bladeZ + 0.3f}, kAlongX), 0x495057);
 
     // The rear brush on two arms.
     add(*m, eng::makeCylinder(0.36f, 0.36f, 2.6f, 10), at({0, 0.38f, -2.45f}, kAlongX), 0x4DABF7);

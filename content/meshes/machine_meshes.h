@@ -23,6 +23,10 @@ inline constexpr float kIntakeWidth = 7.0f;
 inline constexpr float kIntakeLength = 2.4f;
 inline constexpr float kIntakeBladeFront = kMachineModelShift + 2.7f;
 inline constexpr float kIntakeHoodHeight = 2.2f;
+// The steering lets the intake reach over the track's low side walls, so what the chassis draws
+// of it beyond the body's width (x -2..2) stays above this height in the model's frame (before
+// the height stretch): over the walls' top at every size of the machine.
+inline constexpr float kIntakeSkirtBottom = 0.72f;
 
 // The body (tub, hood and mudguards): no vertex colours, so its material (the body renderer's,
 // swapped for the star material on a perfect stage) shows whole; uvs take a livery texture.

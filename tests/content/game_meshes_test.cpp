@@ -135,15 +135,21 @@ TEST(GameMeshes, PiecesTheBuilderScalesSpanOneUnitAlongTheScaledAxes) {
 
 TEST(GameMeshes, MachinePartsStandOnTheGroundWithinTheSteeringMargin) {
     // The steering keeps the machine's centre twice its scale from the track's edge, so the
-    // model must stay within x = -2..2; the wheels stand on y = 0.
+    // model must stay within x = -2..2, but for the intake's frame, which reaches out to the
+    // intake's width above the side walls; the wheels stand on y = 0.
     const auto& m = ruzar::gameMeshes();
     std::vector<const eng::Mesh*> parts = {m.machineBody.get(), m.machineChassis.get()};
     for (const auto& s : m.skinAddOns) parts.push_back(s.get());
+    const float overWalls = ruzar::kIntakeSkirtBottom * ruzar::kMachineHeightStretch;
     for (const eng::Mesh* part : parts) {
         const eng::Bounds b = eng::meshBounds(*part);
-        EXPECT_GE(b.min.x, -2.0f) << part->name();
-        EXPECT_LE(b.max.x, 2.0f) << part->name();
         EXPECT_GE(b.min.y, -1e-4f) << part->name();
+        for (const eng::Vec3& p : part->positions) {
+            if (std::fabs(p.x) <= 2.0f) continue;
+            EXPECT_EQ(part, m.machineChassis.get()) << part->name() << " reaches x " << p.x;
+            EXPECT_LE(std::fabs(p.x), ruzar::kIntakeWidth / 2 + 0.1f) << part->name();
+            ASSERT_GE(p.y, overWalls - 1e-3f) << part->name() << " at x " << p.x;
+        }
     }
     EXPECT_NEAR(eng::meshBounds(*m.machineChassis).min.y, 0.0f, 1e-4f);
     // The body takes the star material whole: it must not carry colours of its own.
