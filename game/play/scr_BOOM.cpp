@@ -8,7 +8,6 @@
 #include "engine/physics/volume.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/physics_layers.h"
-#include "game/play/slide.h"
 
 namespace ruzar {
 
@@ -18,24 +17,14 @@ constexpr int kTouchedLayer = kLayerDefault;
 }  // namespace
 
 void scr_BOOM::fields(eng::FieldVisitor& v) {
-    v.visit("tr", tr);
-    v.visit("v30", v30);
-    v.visit("v31", v31);
-    v.visit("bl_hin", bl_hin);
-    v.visit("radius", radius);
-    v.visit("speed", speed);
-    v.visit("moveDist", moveDist);
-    v.visit("stärke", stärke);
-    v.visit("ps", ps);
+    visitSlideFields(v);
     v.visit("obj_fire", obj_fire);
     v.visit("move", move);
 }
 
 void scr_BOOM::onStart() {
     tr = &transform();
-    const eng::Vec3 start = tr->localPosition();
-    v30 = Slide::plusEnd(start, moveDist);
-    v31 = Slide::minusEnd(start, moveDist);
+    setEnds(tr->localPosition());
     eng::Random& random = scene().engine().random();
     bl_hin = random.range(0, 2) == 1;
     speed = random.range(2.0f, 3.0f);
@@ -44,7 +33,7 @@ void scr_BOOM::onStart() {
 void scr_BOOM::onFrame() {
     if (!move) return;
     const float dt = scene().engine().time().deltaTime;
-    tr->setLocalPosition(Slide::step(tr->localPosition(), v30, v31, bl_hin, speed, dt));
+    tr->setLocalPosition(slide(tr->localPosition(), dt));
 }
 
 void scr_BOOM::onTriggerEnter(eng::Volume& other) {
