@@ -166,9 +166,9 @@ void addHud(eng::Scene& s, eng::Transform& canvas, eng::Transform& gemsCanvas, s
         o.addComponent<anim_PopupText>().bl_bonus = bonus;
         return &o;
     };
-    game.obj_perfectText = popup("PerfectText", "PERFECT", 150, 88, false);
-    game.obj_sizeText = popup("SizeText", "SIZE UP!", 20, 72, false);
-    game.obj_bonusText = popup("BonusText", "BONUS STAGE", -100, 64, true);
+    game.obj_perfectText = popup("PerfectText", "PERFECT", 120, 88, false);
+    game.obj_sizeText = popup("SizeText", "SIZE UP!", -5, 72, false);
+    game.obj_bonusText = popup("BonusText", "BONUS STAGE", -110, 64, true);
 }
 
 constexpr float kPanelWidth = 560;  // narrow enough for a tall phone's canvas
@@ -327,7 +327,7 @@ void addConsentPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
 }  // namespace
 
 void buildGameScene(eng::Scene& s) {
-    addMainCamera(s, {0, 22, -32}, {24, 0, 0});
+    addCameraRig(s);
     addEventSystem(s);
 
     scr_Perm& perm = s.create("Perm").addComponent<scr_Perm>();

@@ -9,6 +9,8 @@
 #include "engine/ui/platform_notice.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/Scr_Fade.h"
+#include "game/presentation/scr_Camera.h"
+#include "game/presentation/scr_Canvas.h"
 #include "game/reference_screen.h"
 
 namespace ruzar {
@@ -19,12 +21,17 @@ constexpr int kNoticeSortingOrder = 90;           // over the scene's own canvas
 const eng::Color kFadeColor{1, 0.96f, 0.88f, 1};  // warm sand white
 }  // namespace
 
-void addMainCamera(eng::Scene& scene, eng::Vec3 position, eng::Vec3 eulerDegrees) {
-    eng::GameObject& camera = scene.create("Main Camera");
+eng::Camera& addMainCamera(eng::Scene& scene, eng::Vec3 position, eng::Vec3 eulerDegrees,
+                           eng::Transform* parent) {
+    eng::GameObject& camera = scene.create("Main Camera", parent);
     camera.setTag("MainCamera");
-    camera.transform().setPosition(position);
-    camera.transform().setEulerAngles(eulerDegrees);
-    camera.addComponent<eng::Camera>().isMain = true;
+    camera.transform().setLocalPosition(position);
+    camera.transform().setLocalEulerAngles(eulerDegrees);
+    // Tall screens see it from further back, so the scene keeps its width on the screen.
+    camera.addComponent<scr_Camera>();
+    auto& view = camera.addComponent<eng::Camera>();
+    view.isMain = true;
+    return view;
 }
 
 void addEventSystem(eng::Scene& scene) {
@@ -52,6 +59,7 @@ eng::Transform& addCanvas(eng::Scene& scene, std::string name, int sortingOrder)
     canvas.addComponent<eng::Canvas>().sortingOrder = sortingOrder;
     auto& scaler = canvas.addComponent<eng::CanvasScaler>();
     scaler.referenceResolution = {kReferenceScreenWidth, kReferenceScreenHeight};
+    canvas.addComponent<scr_Canvas>();
     return canvas.transform();
 }
 

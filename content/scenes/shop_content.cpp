@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menus/display_turntable.h"
 #include "game/menus/scr_Shop.h"
+#include "game/presentation/canvas_viewport.h"
 
 namespace ruzar {
 
@@ -26,7 +27,6 @@ using ui::fill;
 using ui::kCentre, ui::kDimColour, ui::kPanelColour, ui::kRoundButton, ui::kStopButton;
 
 constexpr int kShopSortingOrder = 5;  // over the game's interface, under the fade
-const Vec2 kReference{720, 1280};     // the canvases' reference screen
 
 // The panel in canvas units about the screen's centre. The page buttons stand under tr_parent
 // at its own offset, so tr_parent sits low enough for them to clear the display.
@@ -91,7 +91,7 @@ void addPedestal(eng::Scene& s, eng::Transform& shop) {
         std::make_shared<eng::Material>("Pedestal", eng::Color{1, 1, 1, 1});
 }
 
-eng::Camera& addShopCamera(eng::Scene& s, eng::Transform& panel) {
+eng::Camera& addShopCamera(eng::Scene& s, eng::Transform& panel, eng::Transform& canvas) {
     eng::GameObject& object = s.create("ShopCamera");
     object.transform().setLocalPosition(displayCentre() - Vec3(0, 0, kCameraDistance));
     auto& camera = object.addComponent<eng::Camera>();
@@ -101,8 +101,10 @@ eng::Camera& addShopCamera(eng::Scene& s, eng::Transform& panel) {
     camera.fieldOfView = kCameraFieldOfView;
     camera.nearClip = kCameraDistance / 4;
     camera.farClip = kCameraDistance * 2;
-    camera.viewportOrigin = {0, 0.5f + kDisplayBottom / kReference.y};
-    camera.viewportSize = {1, (kDisplayTop - kDisplayBottom) / kReference.y};
+    auto& strip = object.addComponent<CanvasViewport>();
+    strip.scaler = canvas.gameObject().getComponent<eng::CanvasScaler>();
+    strip.bottom = kDisplayBottom;
+    strip.top = kDisplayTop;
     camera.objectSet = &panel;
     object.setActive(false);
     return camera;
@@ -147,7 +149,7 @@ void addShop(eng::Scene& s, const ShopLinks& links) {
         ui::pressable(arrow, {}, {pageAction(shop, right)});
     }
 
-    eng::Camera& camera = addShopCamera(s, panel);
+    eng::Camera& camera = addShopCamera(s, panel, canvas);
     canvas.gameObject().getComponent<eng::Canvas>()->camera = &camera;
     shop.obj_shopCam = &camera.gameObject();
 

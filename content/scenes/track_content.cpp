@@ -389,26 +389,26 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game) {
     return machine;
 }
 
-void addWorld(eng::Scene& s, scr_Game& game, eng::GameObject& machine) {
+void addWorld(eng::Scene& s, scr_Game& game) {
     eng::GameObject& sun = s.create("Sun");
     sun.transform().setLocalEulerAngles({52, -35, 0});
     sun.addComponent<eng::DirectionalLight>();
 
     meshObject(s, "Water", nullptr, gameMeshes().waterSurface, game.mat_water,
                {0, kWaterLevel, 700}, {900, 1, 1800});
-
-    // The camera stands behind and above the machine; the machine keeps that offset.
-    for (eng::Transform* root : s.roots()) {
-        auto* camera = root->gameObject().getComponent<eng::Camera>();
-        if (!camera) continue;
-        camera->transform().setLocalPosition(machine.transform().localPosition() + kCameraOffset);
-        camera->transform().setLocalEulerAngles(kCameraEuler);
-        camera->farClip = 700;
-        camera->transform().setInterpolateDrawing(true);  // it follows the machine step by step
-    }
 }
 
 }  // namespace
+
+void addCameraRig(eng::Scene& s) {
+    // The rig stands where the machine starts; the camera behind and above it at the offset the
+    // machine then keeps, further back on a tall screen.
+    eng::GameObject& rig = s.create("CameraRig");
+    rig.transform().setLocalPosition(kMachineStart);
+    eng::Camera& camera = addMainCamera(s, kCameraOffset, kCameraEuler, &rig.transform());
+    camera.farClip = 700;
+    camera.transform().setInterpolateDrawing(true);  // it follows the machine step by step
+}
 
 eng::GameObject& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
     const TrackMaterials m = makeMaterials(game);
@@ -417,7 +417,7 @@ eng::GameObject& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
     addPatternTemplates(s, game, m);
     addSceneryTemplates(s, game, m);
     eng::GameObject& machine = addMachine(s, game);
-    addWorld(s, game, machine);
+    addWorld(s, game);
 
     eng::GameObject& star = s.create("StarMaterial");
     star.addComponent<scr_Material>().mat_starPlayer = m.star;

@@ -14,6 +14,8 @@
 #include "app/pointer_script.h"
 #include "app/run_window.h"
 #include "engine/core/log.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
 #include "game/game_fixture.h"
 #include "game/profile/save_file.h"
 
@@ -106,6 +108,53 @@ TEST(Screenshot, TheTitleScreenShowsTheTrackTheMachineAndTheTapPrompt) {
     std::ifstream dump(options.dumpScene);
     const std::string scene{std::istreambuf_iterator<char>(dump), {}};
     EXPECT_NE(scene.find("\"name\": \"Player\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// The title drawn offscreen on phone and tablet shapes from 3:4 to 9:21: the picture has the
+// screen's size and every text the interface laid out for it stands inside the screen.
+TEST(Screenshot, TheTitleFitsEveryScreenShape) {
+    const std::filesystem::path dir = test::freshDataDir();
+    const struct {
+        int width, height;
+    } shapes[] = {{720, 1280},  {1080, 1920}, {1080, 2400}, {1536, 2048},
+                  {1080, 1860}, {1080, 2340}, {540, 1200},  {1080, 2520}};
+    for (const auto& shape : shapes) {
+        const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        SCOPED_TRACE(size);
+        Options options;
+        options.screenshot = (dir / (size + ".png")).string();
+        options.frames = 16;  // past the fade-in
+        options.dataDir = (dir / size).string();
+        options.width = shape.width;
+        options.height = shape.height;
+        int texts = 0;
+        std::vector<std::string> outside;
+        const Image shot = render(options, [&](eng::Engine& engine, eng::SdlPlatform&) {
+            texts = 0;
+            outside.clear();
+            const eng::Interface* ui = engine.module<eng::Interface>();
+            const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+            for (const eng::UiCanvasLayout& canvas : ui->layout().canvases()) {
+                if (canvas.worldSpace) continue;
+                for (size_t i = 0; i < canvas.elementCount; ++i) {
+                    const eng::UiElement& e = ui->layout().elements()[canvas.firstElement + i];
+                    if (!e.text || e.text->text.empty()) continue;
+                    ++texts;
+                    for (const eng::Vec2 corner : {e.rectMin, e.rectMin + e.rectSize}) {
+                        const eng::Vec4 p = e.toOutput * eng::Vec4(corner, 0, 1);
+                        if (p.x < -0.5f || p.x > w + 0.5f || p.y < -0.5f || p.y > h + 0.5f)
+                            outside.push_back(e.object->name() + " \"" + e.text->text + "\"");
+                    }
+                }
+            }
+            return true;
+        });
+        ASSERT_EQ(shot.width, shape.width);
+        ASSERT_EQ(shot.height, shape.height);
+        EXPECT_GE(texts, 4);  // the title, the prompt, the gem balance with its outline
+        EXPECT_TRUE(outside.empty()) << outside.front() << " leaves the screen";
+    }
     std::filesystem::remove_all(dir);
 }
 

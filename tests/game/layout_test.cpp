@@ -107,8 +107,10 @@ class Layout : public PlayTest {
 };
 
 TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
-    const eng::Vec2 shapes[] = {{720, 1280},  {1080, 1920}, {1080, 2400},
-                                {1080, 2340}, {1080, 1860}, {1536, 2048}};
+    // From 3:4 to 9:21, with the least tall screen that counts as tall (its canvas is the
+    // shortest: 720 x 1202 units).
+    const eng::Vec2 shapes[] = {{720, 1280},  {1080, 1920}, {1080, 2400}, {1080, 2340},
+                                {1080, 1860}, {1536, 2048}, {1080, 2520}, {1078, 1800}};
     for (const eng::Vec2 shape : shapes) {
         const std::string size = std::to_string(static_cast<int>(shape.x)) + "x" +
                                  std::to_string(static_cast<int>(shape.y));
@@ -166,6 +168,19 @@ TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
         engine->loadScene(1);
         frames(20);
         expectClear("map");
+    }
+}
+
+// A window resized while the title shows: the interface fits each new shape at once.
+TEST_F(Layout, AResizedWindowKeepsTheTitleClear) {
+    startLevel(4, 1234);
+    frames(20);
+    for (const eng::Vec2 shape : {eng::Vec2{1536, 2048}, eng::Vec2{1080, 2520},
+                                  eng::Vec2{1078, 1800}, eng::Vec2{600, 800}}) {
+        platform.headless.setScreenSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        frames(2);  // the frame that sees the new size refits the canvases for the next
+        expectClear("title at " + std::to_string(static_cast<int>(shape.x)) + "x" +
+                    std::to_string(static_cast<int>(shape.y)));
     }
 }
 
