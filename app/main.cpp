@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/asset_warmup.h"
 #include "app/bot.h"
 #include "app/game_setup.h"
 #include "app/options.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The assets are made while the platform comes up (and for the window, its GL context).
+    const ruzar::AssetWarmup warmup;
     if (options->headless) return ruzar::runHeadless(*options, pointer ? &*pointer : nullptr);
 
     const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {
