@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Frame times of the game playing itself, from its own --stats report.
 
-For each level (a save file written at that level), the bot plays:
+For each level (the save's level, 0 for a new player; the game starts there with --level), the
+bot plays:
   offscreen  rendered at 720x1280 without pacing: fps, median / p95 / p99 work ms per frame
   headless   one whole run: simulated seconds per wall second, and the stages played
   window     (with --window, needs a display, e.g. under xvfb-run) paced at 60 fps: fps and the
@@ -47,24 +48,23 @@ class Runner:
     def __init__(self, args):
         self.args = args
         self.ruzar = os.path.join(args.build, "ruzar")
-        self.save_tool = os.path.join(args.build, "bench", "bench_save_at_level")
         self.scratch = tempfile.mkdtemp(prefix="frame_times_")
 
     def command(self, *rest):
         prefix = ["taskset", "-c", self.args.cores] if self.args.cores else []
         return prefix + [self.ruzar, "--bot", "--seed", "1"] + list(rest)
 
-    def fresh_save(self, level):
+    def fresh_profile(self, level):
+        """A new profile, and the options that start the game at the save's `level`."""
         data = os.path.join(self.scratch, "data")
         shutil.rmtree(data, ignore_errors=True)
-        subprocess.run([self.save_tool, data, str(level)], check=True)
-        return data
+        return ["--data-dir", data, "--level", str(level + 1)]  # the player counts from 1
 
     def run(self, level, *rest):
-        data = self.fresh_save(level)
+        profile = self.fresh_profile(level)
         stats = os.path.join(self.scratch, "stats.txt")
         start = time.monotonic()
-        done = subprocess.run(self.command("--data-dir", data, "--stats", stats, *rest),
+        done = subprocess.run(self.command(*profile, "--stats", stats, *rest),
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         wall = time.monotonic() - start
         if done.returncode != 0:
@@ -95,14 +95,14 @@ class Runner:
 
     def startup(self):
         """Launch to the first frame's line in the stats file, which is flushed at once."""
-        data = self.fresh_save(0)
+        profile = self.fresh_profile(0)
         stats = os.path.join(self.scratch, "startup.txt")
         if os.path.exists(stats):
             os.remove(stats)
         mode = [] if self.args.window else ["--screenshot", os.path.join(self.scratch, "s.png")]
         start = time.monotonic()
         process = subprocess.Popen(
-            self.command("--data-dir", data, "--stats", stats, "--frames", "30", *mode),
+            self.command(*profile, "--stats", stats, "--frames", "30", *mode),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         first = None
         while first is None and process.poll() is None:
