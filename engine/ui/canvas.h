@@ -23,6 +23,10 @@ class Canvas final : public Behaviour<Canvas> {
     bool faceCamera = true;  // world-space canvases turn to face the main camera
     Ref<Camera> camera;
 
+    // The interface module keeps the live canvases, so that it never searches the scene.
+    void onEnable() override;
+    void onDisable() override;
+
     void fields(FieldVisitor& v) override {
         bool world = mode == Mode::WorldSpace;
         v.visit("worldSpace", world);

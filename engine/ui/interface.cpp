@@ -3,11 +3,32 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace eng {
 
 Interface::Interface(FontFiles fonts) : text_(std::move(fonts)) {}
+
+Interface* Interface::of(const Component& component) {
+    return component.scene().engine().module<Interface>();
+}
+
+void Interface::join(Canvas& canvas) {
+    if (Interface* ui = of(canvas)) ui->canvases_.add(&canvas);
+}
+
+void Interface::leave(Canvas& canvas) {
+    if (Interface* ui = of(canvas)) ui->canvases_.remove(&canvas);
+}
+
+void Canvas::onEnable() {
+    Interface::join(*this);
+}
+
+void Canvas::onDisable() {
+    Interface::leave(*this);
+}
 
 void Interface::layOut(Engine& engine) {
     std::optional<Quat> cameraRotation;
@@ -15,7 +36,8 @@ void Interface::layOut(Engine& engine) {
         if (const Camera* camera = world->mainCamera())
             cameraRotation = camera->transform().rotation();
     const Input& input = engine.input();
-    layout_.build(*engine.scene(), Vec2(input.screenWidth, input.screenHeight), cameraRotation);
+    layout_.build(*engine.scene(), canvases_.all(), Vec2(input.screenWidth, input.screenHeight),
+                  cameraRotation);
 }
 
 void Interface::beginFrame(Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/module.h"
 #include "engine/core/ref.h"
+#include "engine/render/live_list.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_router.h"
@@ -11,6 +12,8 @@
 
 namespace eng {
 
+class Canvas;
+class Component;
 class Text;
 
 // The interface module: lays out every canvas and routes the primary pointer at the start of
@@ -45,9 +48,14 @@ class Interface final : public Module {
     void setEventSystem(EventSystem* events) { events_ = events; }
 
     const UiLayout& layout() const { return layout_; }
+
+    // A canvas joins its engine's interface when it becomes live and leaves when it stops.
+    static void join(Canvas& canvas);
+    static void leave(Canvas& canvas);
     const TextRenderer& textRenderer() const { return text_; }
 
   private:
+    static Interface* of(const Component& component);
     void layOut(Engine& engine);
 
     bool drawing_ = false;
@@ -57,6 +65,7 @@ class Interface final : public Module {
     UiDrawBuilder builder_;
     UiDrawList drawList_;
     Ref<EventSystem> events_;
+    LiveList<Canvas> canvases_;
 };
 
 }  // namespace eng

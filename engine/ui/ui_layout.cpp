@@ -29,6 +29,27 @@ Mat4 canvasToScreen(float scale, float screenHeight) {
     return m;
 }
 
+bool insideLiveCanvas(Transform& transform) {
+    for (Transform* t = transform.parent(); t; t = t->parent())
+        if (liveComponent<Canvas>(t->gameObject())) return true;
+    return false;
+}
+
+// Sibling indices from the scene's roots down: sorted, they give hierarchy order.
+std::vector<size_t> hierarchyPath(const Scene& scene, const Transform& transform) {
+    std::vector<size_t> path;
+    const Transform* t = &transform;
+    for (; t->parent(); t = t->parent()) {
+        const auto& siblings = t->parent()->children();
+        path.push_back(
+            static_cast<size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+    }
+    const auto& roots = scene.roots();
+    path.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), t) - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 bool isTouchTarget(const UiElement& e) {
     return (e.image && e.image->raycastTarget) || (e.text && e.text->raycastTarget);
 }
@@ -47,11 +68,19 @@ bool containsPoint(const UiElement& e, Vec2 pixel) {
     return rel.x >= 0 && rel.y >= 0 && rel.x < e.rectSize.x && rel.y < e.rectSize.y;
 }
 
-void UiLayout::build(Scene& scene, Vec2 screenPixels, std::optional<Quat> cameraRotation) {
+void UiLayout::build(const Scene& scene, const std::vector<Canvas*>& canvases, Vec2 screenPixels,
+                     std::optional<Quat> cameraRotation) {
     screen_ = glm::max(screenPixels, Vec2(1, 1));
     cameraRotation_ = cameraRotation;
     clear();
-    for (Transform* root : scene.roots()) findCanvases(*root);
+    // Outermost canvases only (an inner one is an element of its outer one), in hierarchy order.
+    std::vector<std::pair<std::vector<size_t>, Canvas*>> outermost;
+    for (Canvas* canvas : canvases)
+        if (canvas->isLive() && !insideLiveCanvas(canvas->transform()))
+            outermost.emplace_back(hierarchyPath(scene, canvas->transform()), canvas);
+    std::sort(outermost.begin(), outermost.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [path, canvas] : outermost) layoutCanvas(*canvas);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const UiCanvasLayout& a, const UiCanvasLayout& b) {
                          if (a.worldSpace != b.worldSpace) return a.worldSpace;
@@ -62,16 +91,6 @@ void UiLayout::build(Scene& scene, Vec2 screenPixels, std::optional<Quat> camera
 void UiLayout::clear() {
     canvases_.clear();
     elements_.clear();
-}
-
-void UiLayout::findCanvases(Transform& transform) {
-    GameObject& object = transform.gameObject();
-    if (!object.activeInHierarchy()) return;
-    if (Canvas* canvas = liveComponent<Canvas>(object)) {
-        layoutCanvas(*canvas);
-        return;
-    }
-    for (Transform* child : transform.children()) findCanvases(*child);
 }
 
 void UiLayout::layoutCanvas(Canvas& canvas) {

@@ -42,7 +42,9 @@ struct UiCanvasLayout {
 // canvas counts as a plain element of the outer one.
 class UiLayout {
   public:
-    void build(Scene& scene, Vec2 screenPixels, std::optional<Quat> cameraRotation);
+    // `canvases`: the live canvases, in any order.
+    void build(const Scene& scene, const std::vector<Canvas*>& canvases, Vec2 screenPixels,
+               std::optional<Quat> cameraRotation);
     // Forgets the scene's elements (it is going).
     void clear();
 
@@ -56,7 +58,6 @@ class UiLayout {
     GameObject* hit(Vec2 pixel) const;
 
   private:
-    void findCanvases(Transform& transform);
     void layoutCanvas(Canvas& canvas);
     void layoutChildren(Transform& parent, const Mat4& parentToOutput, Vec2 parentMin,
                         Vec2 parentSize);

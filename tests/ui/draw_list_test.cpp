@@ -51,6 +51,35 @@ TEST(DrawList, SortsByCanvasOrderThenHierarchy) {
     EXPECT_EQ(vertexColoursInOrder(h.ui.drawList()), expected);
 }
 
+// Equal orders keep hierarchy order whenever the canvases became live; a canvas inside another is
+// one of its elements (its own order counts for nothing); a canvas switched off draws nothing.
+TEST(DrawList, CanvasesDrawInHierarchyOrderWhateverOrderTheyCameLiveIn) {
+    Canvas* first = nullptr;
+    Canvas* second = nullptr;
+    UiHarness h([&](Scene& scene) {
+        GameObject& a = createCanvas(scene, "First", 0);
+        colouredImage(a.transform(), "Red", kRed);
+        GameObject& inner = createCanvas(scene, "Inner", 10);
+        inner.transform().setParent(&a.transform(), false);
+        colouredImage(inner.transform(), "Blue", kBlue);
+        GameObject& b = createCanvas(scene, "Second", 0);
+        colouredImage(b.transform(), "Green", kGreen);
+        first = a.getComponent<Canvas>();
+        second = b.getComponent<Canvas>();
+        first->setEnabled(false);
+    });
+    h.ui.setDrawing(true);
+    h.frame();
+    // With the outer canvas off, the inner one stands alone, at its own order.
+    EXPECT_EQ(vertexColoursInOrder(h.ui.drawList()), (std::vector<Color>{kGreen, kBlue}));
+    first->setEnabled(true);  // live after the second, first in the hierarchy
+    h.frame();
+    EXPECT_EQ(vertexColoursInOrder(h.ui.drawList()), (std::vector<Color>{kRed, kBlue, kGreen}));
+    second->setEnabled(false);
+    h.frame();
+    EXPECT_EQ(vertexColoursInOrder(h.ui.drawList()), (std::vector<Color>{kRed, kBlue}));
+}
+
 // A canvas bound to a live camera is drawn as that camera's backdrop; once the camera is off it
 // draws over every camera again, and its triangles never join another canvas's batch.
 TEST(DrawList, ACanvasOfALiveCameraIsItsBackdrop) {
