@@ -22,7 +22,11 @@ SdlMixerAudio::SdlMixerAudio() {
 #ifdef __EMSCRIPTEN__
     open();  // a browser page has no threads, and opens its audio without waiting for a device
 #else
-    opening_ = std::thread([this] { open(); });
+    opening_ = std::thread([this] {
+        open();
+        // SDL keeps per-thread data (its error text) that only its own threads hand back.
+        SDL_TLSCleanup();
+    });
 #endif
 }
 
