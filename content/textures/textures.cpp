@@ -5,9 +5,7 @@
 
 namespace ruzar {
 
-namespace {
-
-GameTextures build() {
+GameTextures makeGameTextures() {
     GameTextures t;
     t.sand = makeSandTexture();
     t.water = makeWaterTexture();
@@ -35,10 +33,8 @@ GameTextures build() {
     return t;
 }
 
-}  // namespace
-
 const GameTextures& gameTextures() {
-    static const GameTextures textures = build();
+    static const GameTextures textures = makeGameTextures();
     return textures;
 }
 

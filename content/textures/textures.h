@@ -26,5 +26,7 @@ struct GameTextures {
 };
 
 const GameTextures& gameTextures();
+// A fresh set, painted now (gameTextures() paints one, the first time it is asked).
+GameTextures makeGameTextures();
 
 }  // namespace ruzar

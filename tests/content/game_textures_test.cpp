@@ -137,6 +137,27 @@ TEST(GameTextures, PaletteCellsAreFlatAndFoundWhereModelsLook) {
     EXPECT_EQ(palettes.size(), 6u) << "each beach needs its own palette";
 }
 
+// The swatches that cover the most of the scenery (the islands' sand, paint, cream and leaves)
+// differ from beach to beach by far more than a shade: each beach reads as its own place.
+TEST(GameTextures, EveryBeachPaintsItsSceneryItsOwnWay) {
+    const auto& t = ruzar::gameTextures();
+    const Texture* palettes[] = {t.t_normal.get(), t.t_orange.get(), t.t_dark.get(),
+                                 t.t_pink.get(),   t.t_ice.get(),    t.t_blue.get()};
+    const auto colour = [](const Texture& p, ruzar::Swatch s) {
+        const eng::Vec2 uv = ruzar::swatchUv(s);
+        const int x = static_cast<int>(uv.x * p.width), y = static_cast<int>(uv.y * p.height);
+        return eng::Vec3(channel(p, x, y, 0), channel(p, x, y, 1), channel(p, x, y, 2)) / 255.0f;
+    };
+    for (size_t a = 0; a < std::size(palettes); ++a)
+        for (size_t b = a + 1; b < std::size(palettes); ++b) {
+            float distance = 0;
+            for (const ruzar::Swatch s : {ruzar::Swatch::Sand, ruzar::Swatch::White,
+                                          ruzar::Swatch::Cream, ruzar::Swatch::Leaf})
+                distance += glm::length(colour(*palettes[a], s) - colour(*palettes[b], s)) / 4;
+            EXPECT_GT(distance, 0.15f) << palettes[a]->name() << " and " << palettes[b]->name();
+        }
+}
+
 TEST(GameTextures, SeasonsAndSetsDiffer) {
     const auto& t = ruzar::gameTextures();
     for (const auto* set : {&t.txt_baum1, &t.txt_baum2, &t.txt_baum3}) {
