@@ -60,6 +60,29 @@ test('the title is drawn, a tap starts the run with sound, and a drag steers the
   await page.context().close();
 });
 
+test('a hidden page stands still and is silent until it shows again', async () => {
+  const page = await phonePage(browser);
+  await page.goto(withArgs('--frames 120 --dump-scene /tmp/scene.json'));
+  await waitForPicture(page);
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible',
+      configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await page.touchscreen.tap(195, 500);  // lets the sound play
+  await setHidden(true);
+  // 120 frames take two seconds while shown; hidden, the run gets no further.
+  await page.waitForTimeout(3000);
+  assert.equal(await page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists), false);
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+  await setHidden(false);
+  await until('the sound to play again',
+    () => page.evaluate(() => Module.SDL2.audioContext.state === 'running'));
+  await until('the run to end', () => page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists));
+  await page.context().close();
+});
+
 test('the bot plays a level in the page, and a reload keeps the save it left', async () => {
   const page = await phonePage(browser);
   await page.goto(withArgs('--bot'));
