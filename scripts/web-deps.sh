@@ -19,6 +19,15 @@ declare -A sources=(
 order=(bullet libsdl2 freetype libsdl2-ttf libsdl2-mixer libstb)
 
 candidate() { apt-cache policy "$1" | awk '/Candidate:/ {print $2}'; }
+# apt knows the versions only once its lists are there (a fresh machine may have none).
+v=$(candidate libsdl2-dev)
+if [ -z "$v" ] || [ "$v" = "(none)" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "web-deps: apt knows no versions yet: run 'sudo apt-get update' once" >&2
+    exit 1
+  fi
+  apt-get update -qq >&2
+fi
 
 versions=""
 for s in "${order[@]}"; do versions+="$s=$(candidate "${sources[$s]}") "; done
