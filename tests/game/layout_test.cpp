@@ -1,6 +1,6 @@
 // The interface as laid out on the screen shapes the game is made for: in every state, no text
 // runs into another text or a button, every text stays on the screen and inside the image it
-// sits on (a cap, a button, a panel).
+// sits on (a cap, a button, a panel), and a tap on a drawn button reaches it.
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -85,6 +85,15 @@ class Layout : public PlayTest {
         const std::vector<Shown> all = shown();
         const float w = engine->input().screenWidth, h = engine->input().screenHeight;
         const Box screen{{0, 0}, {w, h}};
+        // A tap at the middle of a drawn button reaches that button.
+        for (const Shown& a : all) {
+            const eng::GameObject& button = *a.element->object;
+            if (a.isText || !button.getComponent<eng::Button>()) continue;
+            const eng::GameObject* hit = ui.layout().hit((a.box.min + a.box.max) * 0.5f);
+            EXPECT_TRUE(hit && (hit == &button || hit->transform().isChildOf(button.transform())))
+                << button.name() << " is drawn where a tap reaches "
+                << (hit ? hit->name() : "nothing");
+        }
         for (const Shown& a : all) {
             if (!a.isText) continue;
             const std::string name =
@@ -165,8 +174,8 @@ TEST_F(Layout, NothingOverlapsOnAnyScreenShapeInAnyState) {
         }
 
         // The beach map, its title clear of the back button and the balance.
-        engine->loadScene(1);
-        frames(20);
+        Scr_Fade::SetScene(1);  // out, load, and in again
+        frames(40);
         expectClear("map");
     }
 }
