@@ -67,9 +67,11 @@ void GameObject::visitHierarchy(bool includeInactive,
 
 template <class Fn>
 void GameObject::forEachLiveComponent(Fn&& fn) {
+    // By index: a call may add components. No component is freed before the frame's end
+    // (Scene::flushDestroyed), so a plain pointer stays good through the call.
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto keep = components_[i];
-        if (keep->isLive()) fn(*keep);
+        Component* component = components_[i].get();
+        if (component->isLive()) fn(*component);
     }
 }
 
