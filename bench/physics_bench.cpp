@@ -70,7 +70,7 @@ eng::Vec3 ballPosition(int i) {
 using Clock = std::chrono::steady_clock;
 
 struct Timing {
-    double mean = 0, p99 = 0;  // milliseconds
+    double mean = 0, median = 0, p99 = 0;  // milliseconds
 };
 
 Timing summarise(std::vector<double> samples) {
@@ -81,6 +81,7 @@ Timing summarise(std::vector<double> samples) {
     const auto index =
         static_cast<size_t>(std::ceil(0.99 * static_cast<double>(samples.size()))) - 1;
     t.p99 = samples[index];
+    t.median = samples[samples.size() / 2];
     return t;
 }
 
@@ -376,19 +377,24 @@ int main(int argc, char** argv) {
                 gLayerSettings.c_str());
     std::printf(
         "Our layer: a whole engine frame of one step. Raw: the same Bullet world driven directly.\n"
-        "With triggers: the machine's touch box and the pull zone on both sides.\n\n");
-    std::printf("%6s %6s  %21s  %21s  %6s  %21s  %21s  %6s\n", "balls", "track", "layer mean / p99",
-                "raw mean / p99", "ratio", "layer+trig mean / p99", "raw+trig mean / p99", "ratio");
+        "With triggers: the machine's touch box and the pull zone on both sides.\n"
+        "Ratios: of the means, and (in brackets) of the medians, which a busy machine's stalls "
+        "move "
+        "less.\n\n");
+    std::printf("%6s %6s  %21s  %21s  %14s  %21s  %21s  %14s\n", "balls", "track",
+                "layer mean / p99", "raw mean / p99", "ratio", "layer+trig mean / p99",
+                "raw+trig mean / p99", "ratio");
     for (const Case& c : kCases) {
         const auto t = measure(c, steps);
         const Timing &layer = t[kLayer], &raw = t[kRaw];
         const Timing &layerTriggers = t[kLayerTriggers], &rawTriggers = t[kRawTriggers];
         std::printf(
-            "%6d %6.0f  %8.3f / %7.3f ms  %8.3f / %7.3f ms  %6.3f  %8.3f / %7.3f ms  %8.3f / "
-            "%7.3f ms  %6.3f\n",
+            "%6d %6.0f  %8.3f / %7.3f ms  %8.3f / %7.3f ms  %6.3f (%5.3f)  %8.3f / %7.3f ms  "
+            "%8.3f / %7.3f ms  %6.3f (%5.3f)\n",
             c.balls, c.trackLength, layer.mean, layer.p99, raw.mean, raw.p99, layer.mean / raw.mean,
-            layerTriggers.mean, layerTriggers.p99, rawTriggers.mean, rawTriggers.p99,
-            layerTriggers.mean / rawTriggers.mean);
+            layer.median / raw.median, layerTriggers.mean, layerTriggers.p99, rawTriggers.mean,
+            rawTriggers.p99, layerTriggers.mean / rawTriggers.mean,
+            layerTriggers.median / rawTriggers.median);
     }
     return 0;
 }
