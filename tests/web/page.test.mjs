@@ -83,6 +83,41 @@ test('a hidden page stands still and is silent until it shows again', async () =
   await page.context().close();
 });
 
+// The options button at the top left of the title, then SHARE in the menu, on the 390 x 844 page.
+async function shareFromTheMenu(page) {
+  await page.goto(url);
+  await waitForPicture(page);
+  await page.touchscreen.tap(60, 55);
+  await page.waitForTimeout(1000);  // the menu pops in
+  await page.touchscreen.tap(195, 382);
+}
+
+test('SHARE hands the link to the share sheet, or copies it where there is none', async () => {
+  const plain = await phonePage(browser);
+  await plain.context().grantPermissions(['clipboard-read', 'clipboard-write'],
+    { origin: new URL(url).origin });
+  await shareFromTheMenu(plain);
+  let copied;
+  await until('the copy', async () => {
+    copied = await plain.evaluate(() => navigator.clipboard.readText());
+    return copied !== '';
+  });
+  assert.match(copied, /^Share Game: \S+/);
+  await plain.context().close();
+
+  const phone = await phonePage(browser);
+  await phone.addInitScript(() => {
+    window.shared = [];
+    navigator.share = (data) => { window.shared.push(data); return Promise.resolve(); };
+  });
+  await shareFromTheMenu(phone);
+  await until('the share sheet', () => phone.evaluate(() => window.shared.length === 1));
+  const [sheet] = await phone.evaluate(() => window.shared);
+  assert.equal(sheet.title, 'Share Game');
+  assert.equal(`${sheet.title}: ${sheet.text}`, copied);
+  await phone.context().close();
+});
+
 test('the bot plays a level in the page, and a reload keeps the save it left', async () => {
   const page = await phonePage(browser);
   await page.goto(withArgs('--bot'));
