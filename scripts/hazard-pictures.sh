@@ -14,6 +14,10 @@ shot() {  # name level seed frame
         --level "$2" --seed "$3" --bot --frames "$4" --size 360x640 \
         --screenshot "docs/images/$1.png" >/dev/null
     rm -rf "$data"
+    # Reduced to 256 colours when ImageMagick's convert is there, to keep them small.
+    if command -v convert >/dev/null; then
+        convert "docs/images/$1.png" +dither -colors 256 "PNG8:docs/images/$1.png"
+    fi
 }
 shot hazard-barrel 36 2 525     # a barrel with its fire, its warning mark up
 shot hazard-blast 36 2 550      # the barrel blown up beside the heap
