@@ -76,7 +76,7 @@ void addWarningMark(eng::Scene& s, eng::Transform& hazard, float height, const H
     bangRect.anchorMax = {1, 1};
     bangRect.sizeDelta = {0, 0};
     auto& text = bang.addComponent<eng::Text>();
-    text.text.assign(1, '!');  // (a plain assignment trips a false GCC 12 -Wrestrict)
+    text.text = "!";
     text.fontSize = 84;
     text.color = {0.85f, 0.1f, 0.1f, 1};
     text.outlineColor = {1, 1, 1, 1};

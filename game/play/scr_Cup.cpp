@@ -33,10 +33,6 @@ const eng::Color kBelowNeedOutline = eng::hsvToRgb(0, 1, 0.5f);
 float steeringRange(int stage) {
     return stageWidth(stage) / 2 - 2 * scr_Player::tr->localScale().x;
 }
-
-void playSound(const std::shared_ptr<eng::AudioClip>& clip) {
-    if (scr_Sounds::aud) scr_Sounds::aud->playOneShot(clip);
-}
 }  // namespace
 
 void scr_Cup::fields(eng::FieldVisitor& v) {
@@ -139,10 +135,10 @@ void scr_Cup::CheckBridge() {
     if (bl_bonusLine) {
         for (const auto& effect : ps) {
             effect->play();
-            playSound(scr_Sounds::ac_nextStage);
+            scr_Sounds::play(scr_Sounds::ac_nextStage);
         }
         if (i_ballCount >= i_ballMax) {
-            playSound(scr_Sounds::ac_perfect);
+            scr_Sounds::play(scr_Sounds::ac_perfect);
             scr_Game::ChangePerfectText(true, scene().engine().random());
         } else {
             scr_Game::ChangePerfectText(false, scene().engine().random());
@@ -153,7 +149,7 @@ void scr_Cup::CheckBridge() {
             scr_Game::bl_waitEnd = true;
             return;
         }
-        playSound(scr_Sounds::ac_nextStage);
+        scr_Sounds::play(scr_Sounds::ac_nextStage);
         if (scr_Game::CheckLastStage(scr_Game::stageNow + 1) && scr_Perm::i_level != 0)
             scr_Game::obj_bonusTextS->setActive(true);
         if (i_ballCount < i_ballMax) {
@@ -163,7 +159,7 @@ void scr_Cup::CheckBridge() {
             scr_Material::bl_staranim = false;
         } else {
             for (const auto& effect : ps) effect->play();
-            playSound(scr_Sounds::ac_perfect);
+            scr_Sounds::play(scr_Sounds::ac_perfect);
             scr_Player::perfect = true;
             scr_Game::ChangePerfectText(true, scene().engine().random());
             scr_Player::mr->material = scr_Material::mat_starplayer;
@@ -192,7 +188,7 @@ void scr_Cup::BridgeRotate() {
         scr_Player::rand = steeringRange(scr_Game::stageNow);
         scr_Player::bl_sizeUp = true;
         scr_Game::obj_sizeTextS->setActive(true);
-        playSound(scr_Sounds::ac_sizeUp);
+        scr_Sounds::play(scr_Sounds::ac_sizeUp);
     } else {
         scr_Game::won = true;
         scr_Player::done = true;

@@ -5,7 +5,8 @@
 namespace ruzar {
 
 void scr_Sounds::play(const std::shared_ptr<eng::AudioClip>& clip) {
-    aud->playOneShot(clip);
+    // A scene without the sound holder (a test's, say) plays nothing.
+    if (aud) aud->playOneShot(clip);
 }
 
 void scr_Sounds::onStart() {
