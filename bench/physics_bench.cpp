@@ -62,6 +62,14 @@ std::vector<Block> trackBlocks(float length) {
             {{16, 2, middle}, {2, 4, length}}};
 }
 
+// The smallest half size of the blocks and the machine: what the balls' sweeps guard against.
+float thinnestObstacle(float trackLength) {
+    float thinnest = std::min({kMachineSize.x, kMachineSize.y, kMachineSize.z}) / 2;
+    for (const Block& b : trackBlocks(trackLength))
+        thinnest = std::min({thinnest, b.size.x / 2, b.size.y / 2, b.size.z / 2});
+    return thinnest;
+}
+
 // Rows of 11 balls, spaced as the ball patterns space them.
 eng::Vec3 ballPosition(int i) {
     return {-9.5f + 1.9f * static_cast<float>(i % 11), kBallRadius, 20 + 2.2f * (i / 11)};
@@ -290,7 +298,7 @@ std::vector<double> runRaw(const Case& c, int steps, bool gameTriggers) {
         ball.setSpinningFriction(kRolling);
         ball.setDamping(0, 0);
         ball.setUserIndex(RawTriggers::kBallIndex);
-        eng::BulletWorld::setSweep(ball, kBallRadius);
+        eng::BulletWorld::setSweep(ball, kBallRadius, thinnestObstacle(c.trackLength));
         world.addRigidBody(&ball);
     }
     shapes.push_back(std::make_unique<btBoxShape>(bt(kMachineSize * 0.5f)));

@@ -100,8 +100,8 @@ BulletWorld::BulletWorld()
     gDeactivationTime = kSleepAfter;
 }
 
-void BulletWorld::setSweep(btRigidBody& body, float innerRadius) {
-    body.setCcdMotionThreshold(innerRadius);
+void BulletWorld::setSweep(btRigidBody& body, float innerRadius, float thinnestObstacle) {
+    body.setCcdMotionThreshold(innerRadius > 0 ? innerRadius + thinnestObstacle : 0);
     body.setCcdSweptSphereRadius(0.9f * innerRadius);
 }
 

@@ -45,8 +45,11 @@ class BulletWorld {
     btDbvtBroadphase& broadphase() { return broadphase_; }
 
     // Sweeps a moving body against tunnelling: `innerRadius` is the radius within which its
-    // centre cannot leave its shape (0: never sweeps).
-    static void setSweep(btRigidBody& body, float innerRadius);
+    // centre cannot leave its shape (0: never sweeps), `thinnestObstacle` the smallest inner
+    // radius of what it may hit. Its centre can only pass the middle of an obstacle, and come
+    // out on the wrong side, when it moves further than the sum of the two in a step: only then
+    // is the step swept.
+    static void setSweep(btRigidBody& body, float innerRadius, float thinnestObstacle);
 
     // The settings in force, read back from the world, for benchmarks to print.
     std::string settings() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -230,6 +231,7 @@ class PhysicsWorld::Impl {
 
     void simulate(float step) {
         syncFromContent();
+        if (obstaclesChanged_) updateSweeps();
         applyPendingMotion(step);
         stepBullet(step);
         writeBack();
@@ -360,6 +362,7 @@ class PhysicsWorld::Impl {
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (sim.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object.setCollisionFlags(flags);
+        if (!sim.trigger) obstaclesChanged_ = true;
         // Static objects sleep, as Bullet's own static bodies do: a sleeping sphere on the ground
         // then costs no narrowphase at all.
         object.setActivationState(ISLAND_SLEEPING);
@@ -374,6 +377,7 @@ class PhysicsWorld::Impl {
         if (!sim.object) return;
         world_.removeCollisionObject(sim.object.get());
         sim.object.reset();
+        if (!sim.trigger) obstaclesChanged_ = true;
     }
 
     void rebuildShape(VolumeSim& sim) {
@@ -423,6 +427,7 @@ class PhysicsWorld::Impl {
             shape = sim.compound.get();
         }
         bullet.setCollisionShape(shape);
+        obstaclesChanged_ = true;  // it may have been a kinematic obstacle, or shrunk
         applySettings(sim);
         addToWorld(bullet, layerOf(sim));
     }
@@ -466,9 +471,37 @@ class PhysicsWorld::Impl {
             for (const VolumeSim* solid : sim.solids)
                 guard = std::min(guard, innerRadius(solid->volume->scaledShape(sim.syncedScale)));
         }
-        BulletWorld::setSweep(bullet, kinematic ? 0 : guard);
+        sim.sweepRadius = kinematic ? 0 : guard;
+        applySweep(sim);
         bullet.setUserIndex2(
             body.collisionDetection() == CollisionDetection::Continuous ? kContinuousSweep : 0);
+        if (kinematic) obstaclesChanged_ = true;  // an obstacle for the sweeps
+    }
+
+    // Continuous bodies sweep against moving bodies too, of any size: they keep the plain rule.
+    void applySweep(BodySim& sim) {
+        const bool continuous = sim.body->collisionDetection() == CollisionDetection::Continuous;
+        BulletWorld::setSweep(*sim.bullet, sim.sweepRadius, continuous ? 0 : thinnestObstacle_);
+    }
+
+    // Discrete bodies sweep against static and kinematic solids only, so only the thinnest of
+    // those decides how far a body may move in a step without a sweep.
+    void updateSweeps() {
+        obstaclesChanged_ = false;
+        float thinnest = std::numeric_limits<float>::infinity();
+        const auto consider = [&](const VolumeSim& solid, Vec3 scale) {
+            thinnest = std::min(thinnest, innerRadius(solid.volume->scaledShape(scale)));
+        };
+        for (const auto& volume : volumes_)
+            if (volume->object && !volume->trigger) consider(*volume, volume->syncedScale);
+        for (const auto& body : bodies_)
+            if (body->body->isKinematic())
+                for (const VolumeSim* solid : body->solids) consider(*solid, body->syncedScale);
+        if (thinnest == std::numeric_limits<float>::infinity()) thinnest = 0;
+        if (thinnest == thinnestObstacle_) return;
+        thinnestObstacle_ = thinnest;
+        for (auto& body : bodies_)
+            if (!body->body->isKinematic()) applySweep(*body);
     }
 
     // The shape where its object stands now; recomputed only when the transform moved.
@@ -691,6 +724,8 @@ class PhysicsWorld::Impl {
     uint64_t appliedRevision_ = 0;
     bool boxesFresh_ = false;
     bool drawing_ = true;
+    bool obstaclesChanged_ = true;
+    float thinnestObstacle_ = 0;  // smallest inner radius of a static or kinematic solid
     TriggerPairs pairs_;
     btNodeStack leafStack_;
 };

@@ -10,10 +10,11 @@ struct BodySim;
 
 enum class CollisionDetection {
     // Checked at each step's poses, with a sweep guard: a body that would move more than its own
-    // inner radius in one step is swept against static and kinematic volumes, so it cannot pass
-    // through static volumes or kinematic bodies however fast it goes.
+    // inner radius plus the thinnest static or kinematic solid's in one step is swept against
+    // static and kinematic volumes, so it cannot pass through them however fast it goes.
     Discrete,
-    // The sweep guard also acts against other moving bodies (costlier; for fast projectiles).
+    // The sweep guard also acts against other moving bodies, from its own inner radius on
+    // (costlier; for fast projectiles).
     Continuous,
 };
 

@@ -65,6 +65,7 @@ struct BodySim {
     uint64_t syncedVersion = 0;  // transform version the body last wrote or was placed at
     bool awake = true;           // active after the last step
     Vec3 syncedScale{1, 1, 1};
+    float sweepRadius = 0;  // its smallest solid's inner radius; 0 for kinematic bodies
     // Kinematic motion (Bullet derives a kinematic body's velocity from its moves).
     Vec3 kinematicVelocity{0, 0, 0};
     Vec3 kinematicAngularVelocity{0, 0, 0};

@@ -91,6 +91,43 @@ TEST(Bodies, BallAt140StopsAtThinWallsAndFloors) {
     }
 }
 
+// Steps are swept only when a ball moves further than its radius and the thinnest obstacle's
+// half thickness: just past that limit, its centre would land past a wall's middle and be pushed
+// out on the far side. The limit follows the obstacles as they change.
+TEST(Bodies, BallFasterThanItsUnsweptLimitStopsAtTheThinnestWall) {
+    constexpr float kThin = 0.6f;
+    constexpr float kLimit = kBallRadius + kThin / 2;  // per step
+    const float step = eng::Time{}.fixedDeltaTime;
+    struct Case {
+        const char* name;
+        float travel;     // per step
+        float wallDepth;  // as built; the wall becomes kThin deep after the first step
+    };
+    const Case cases[] = {
+        {"just over the limit", 1.1f * kLimit, kThin},
+        {"a thick wall made thin", 2.0f, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The ball lands just past the wall's middle in step 5, clear of it in step 4.
+        const float middle = 5 * c.travel - 0.03f;
+        eng::GameObject* ball = nullptr;
+        eng::GameObject* wall = nullptr;
+        PhysicsScene t([&](eng::Scene& s) {
+            wall = &addBox(s, {0, 1, middle}, {20, 4, c.wallDepth}, false);
+            ball = &addBall(s, {0, 1, 0});
+            bodyOf(*ball).setUseGravity(false);
+            bodyOf(*ball).setVelocity({0, 0, c.travel / step});
+        });
+        t.step();
+        wall->transform().setLocalScale({1, 1, kThin / c.wallDepth});
+        for (int i = 1; i < 10; ++i) {
+            t.step();
+            ASSERT_LT(ball->transform().position().z, middle) << "through the wall at step " << i;
+        }
+    }
+}
+
 TEST(Bodies, MassZeroStaysDynamicWithTheNominalMass) {
     eng::GameObject* ball = nullptr;
     PhysicsScene t([&](eng::Scene& s) { ball = &addBall(s, {0, 10, 0}); });
