@@ -229,6 +229,7 @@ void addShineRays(eng::Scene& s, eng::Transform& parent) {
         eng::Image& rays = ui::image(s, left ? "RaysLeft" : "RaysRight", parent,
                                      at(kCentre, {0, -20}, {size, size}), kRays);
         rays.sprite = gameSprites().lightRays;
+        rays.soft = true;
         rays.gameObject().addComponent<anim_winshine>().bl_left = left;
     }
 }
@@ -238,9 +239,10 @@ void addShineRays(eng::Scene& s, eng::Transform& parent) {
 void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, const ResultPanel& r,
                     const std::function<void(eng::Transform&)>& extra = nullptr) {
     // The game dims behind the panel; the win's rays turn between the two. Drawn in this
-    // order, and shown and hidden together.
+    // order, and shown and hidden together; the dim and the rays are soft, drawn with the game
+    // at its resolution, which leaves the gem counter above the dim.
     eng::GameObject& shown = ui::element(s, r.name, canvas, fill());
-    ui::image(s, "Dim", shown.transform(), fill(), kBackdrop);
+    ui::image(s, "Dim", shown.transform(), fill(), kBackdrop).soft = true;
     if (r.won) addShineRays(s, shown.transform());
     eng::Image& panel =
         ui::panel(s, "Panel", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, 800}), kPanel);

@@ -12,7 +12,9 @@ namespace eng {
 // nine-slice whose Sprite::border edges keep their size (Sliced: rounded panels; one border
 // pixel is `sliceScale` canvas units), or filled radially clockwise from the top by fillAmount
 // (Radial: the revive countdown). Only images that are touch targets catch the pointer, whatever
-// their alpha, so an invisible image can be a touch area.
+// their alpha, so an invisible image can be a touch area. A soft image of a screen-space canvas
+// is drawn with the 3D view, at its resolution, under every sharp element: for large smooth
+// layers (a dim, light rays), whose pixels would cost most at the screen's full resolution.
 class Image final : public Behaviour<Image> {
   public:
     enum class Type { Simple, Sliced, Radial };
@@ -23,6 +25,7 @@ class Image final : public Behaviour<Image> {
     float fillAmount = 1.0f;  // 0..1 of the radial fill, clockwise from the top
     float sliceScale = 1.0f;  // canvas units per border pixel of a sliced sprite
     bool raycastTarget = true;
+    bool soft = false;
 
     void fields(FieldVisitor& v) override {
         v.visit("sprite", sprite);
@@ -32,6 +35,7 @@ class Image final : public Behaviour<Image> {
         v.visit("fillAmount", fillAmount);
         v.visit("sliceScale", sliceScale);
         v.visit("raycastTarget", raycastTarget);
+        v.visit("soft", soft);
     }
 };
 

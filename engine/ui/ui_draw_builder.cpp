@@ -41,8 +41,9 @@ void UiDrawBuilder::addImage(const UiElement& e, bool worldSpace) {
     imageVertices_.clear();
     appendImageGeometry(*e.image, e.rectMin, e.rectSize, imageVertices_);
     const Sprite* sprite = e.image->sprite.get();
-    append(sprite ? sprite->texture.get() : nullptr, worldSpace, false, imageVertices_, e.toOutput,
-           color);
+    const bool soft = e.image->soft && !worldSpace && !backdropOf_;
+    append(sprite ? sprite->texture.get() : nullptr, worldSpace, soft, false, imageVertices_,
+           e.toOutput, color);
 }
 
 void UiDrawBuilder::addText(const UiElement& e, bool worldSpace, float pixelsPerUnit,
@@ -51,26 +52,29 @@ void UiDrawBuilder::addText(const UiElement& e, bool worldSpace, float pixelsPer
     if (t.color.a <= 0 && (t.outlineWidth <= 0 || t.outlineColor.a <= 0)) return;
     text.layout(t, e.rectMin, e.rectSize, pixelsPerUnit, outlineGlyphs_, fillGlyphs_);
     if (outlineGlyphs_.texture && t.outlineColor.a > 0)
-        append(outlineGlyphs_.texture, worldSpace, true, outlineGlyphs_.vertices, e.toOutput,
+        append(outlineGlyphs_.texture, worldSpace, false, true, outlineGlyphs_.vertices, e.toOutput,
                t.outlineColor);
     if (fillGlyphs_.texture && t.color.a > 0)
-        append(fillGlyphs_.texture, worldSpace, true, fillGlyphs_.vertices, e.toOutput, t.color);
+        append(fillGlyphs_.texture, worldSpace, false, true, fillGlyphs_.vertices, e.toOutput,
+               t.color);
 }
 
-void UiDrawBuilder::append(const Texture* texture, bool worldSpace, bool pixelUv,
+void UiDrawBuilder::append(const Texture* texture, bool worldSpace, bool soft, bool pixelUv,
                            const std::vector<UiLocalVertex>& vertices, const Mat4& toOutput,
                            Color color) {
     if (vertices.empty()) return;
     std::vector<UiBatch>& batches = out_->batches;
     const bool joins = used_ > 0 && batches[used_ - 1].texture == texture &&
                        batches[used_ - 1].worldSpace == worldSpace &&
-                       batches[used_ - 1].backdropOf == backdropOf_;
+                       batches[used_ - 1].backdropOf == backdropOf_ &&
+                       batches[used_ - 1].soft == soft;
     if (!joins) {
         if (used_ == batches.size()) batches.emplace_back();
         UiBatch& fresh = batches[used_++];
         fresh.texture = texture;
         fresh.worldSpace = worldSpace;
         fresh.backdropOf = backdropOf_;
+        fresh.soft = soft;
         fresh.vertices.clear();
         pixelUv_.push_back(pixelUv);
     }

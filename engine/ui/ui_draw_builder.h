@@ -13,8 +13,8 @@ struct UiElement;
 
 // Turns a frame's layout into the renderer's draw list: per element its image, then its text
 // (outline glyphs under fill glyphs), in the layout's drawing order. Consecutive triangles with
-// the same texture, space and backdrop camera share a batch; batches and their storage are
-// reused from frame to frame.
+// the same texture, space, backdrop camera and softness share a batch; batches and their storage
+// are reused from frame to frame.
 class UiDrawBuilder {
   public:
     void build(const UiLayout& layout, TextRenderer& text, UiDrawList& out);
@@ -23,7 +23,7 @@ class UiDrawBuilder {
     void addImage(const UiElement& element, bool worldSpace);
     void addText(const UiElement& element, bool worldSpace, float pixelsPerUnit,
                  TextRenderer& text);
-    void append(const Texture* texture, bool worldSpace, bool pixelUv,
+    void append(const Texture* texture, bool worldSpace, bool soft, bool pixelUv,
                 const std::vector<UiLocalVertex>& vertices, const Mat4& toOutput, Color color);
 
     UiDrawList* out_ = nullptr;

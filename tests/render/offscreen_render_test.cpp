@@ -295,6 +295,43 @@ TEST(OffscreenRender, OverThePixelBudgetTheSceneDrawsSmallerAndTheInterfaceStays
     EXPECT_EQ(s.at(21, 5).b, s.at(40, 5).b);
 }
 
+// A soft full-screen dim, listed after a sharp square, still draws under it, and over the
+// whole scaled scene, whichever viewport the last camera drew in.
+TEST(OffscreenRender, SoftInterfaceLayersDrawWithTheSceneUnderTheSharpOnes) {
+    const Color blue{0, 0, 1, 1};
+    eng::UiDrawList ui = uiSquare(21, blue);
+    eng::UiBatch dim;
+    dim.soft = true;
+    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(kWidth, 0), eng::Vec2(kWidth, kHeight),
+                        eng::Vec2(0, 0), eng::Vec2(kWidth, kHeight), eng::Vec2(0, kHeight)})
+        dim.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 0, 0, 0.5f}});
+    ui.batches.push_back(dim);
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog(scene);
+        eng::Camera& main = addMainCamera(scene, {0, 0, -5});
+        main.clear = eng::Camera::Clear::SolidColor;
+        main.backgroundColor = {1, 0, 0, 1};
+        eng::GameObject& object = scene.create("CornerCamera");
+        auto& corner = object.addComponent<eng::Camera>();
+        corner.clear = eng::Camera::Clear::DepthOnly;
+        corner.depth = 1;
+        corner.viewportSize = {0.25f, 0.25f};
+    });
+    s.renderer->setUiDrawList(&ui);
+    for (const long budget : {kWidth * kHeight, kWidth * kHeight / 4}) {
+        SCOPED_TRACE(budget);
+        s.renderer->setScenePixelBudget(budget);
+        s.frame();
+        expectNear(s.at(5, 5), blue, 0);
+        for (const auto& [x, y] : {std::pair{30, 5},
+                                   {kWidth / 2, kHeight / 2},
+                                   {kWidth - 1, 0},
+                                   {0, kHeight - 1},
+                                   {kWidth - 1, kHeight - 1}})
+            expectNear(s.at(x, y), {0.5f, 0, 0, 1}, 3);
+    }
+}
+
 TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
     const eng::UiDrawList ui = uiSquare(10, {0, 1, 0, 1});
     OffscreenScene s([](eng::Scene& scene) {

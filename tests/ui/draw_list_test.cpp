@@ -104,6 +104,31 @@ TEST(DrawList, ACanvasOfALiveCameraIsItsBackdrop) {
     EXPECT_EQ(backdrops(), std::vector<const Camera*>{nullptr});
 }
 
+// Soft images of a screen-space canvas get batches of their own, between sharp ones of the same
+// texture; a backdrop's or a world-space canvas's images are never soft.
+TEST(DrawList, SoftImagesOfAScreenCanvasAreBatchedApart) {
+    Camera* camera = nullptr;
+    UiHarness h([&](Scene& scene) {
+        Transform& screen = createCanvas(scene, "Screen", 0).transform();
+        colouredImage(screen, "Sharp", kRed);
+        colouredImage(screen, "Dim", kRed).soft = true;
+        colouredImage(screen, "Panel", kRed);
+        camera = &scene.create("Display").addComponent<Camera>();
+        GameObject& backdrop = createCanvas(scene, "Backdrop", 1);
+        backdrop.getComponent<Canvas>()->camera = camera;
+        colouredImage(backdrop.transform(), "BackdropDim", kBlue).soft = true;
+        GameObject& world = createCanvas(scene, "World", 2);
+        world.getComponent<Canvas>()->mode = Canvas::Mode::WorldSpace;
+        colouredImage(world.transform(), "Label", kGreen).soft = true;
+    });
+    h.ui.setDrawing(true);
+    h.frame();
+    std::vector<bool> soft;
+    for (const UiBatch& b : h.ui.drawList().batches) soft.push_back(b.soft);
+    // World-space canvases come first; then the screen canvas's three images, the backdrop's.
+    EXPECT_EQ(soft, (std::vector<bool>{false, false, true, false, false}));
+}
+
 TEST(DrawList, NonInteractableButtonIsGreyed) {
     Button* button = nullptr;
     UiHarness h([&](Scene& scene) {

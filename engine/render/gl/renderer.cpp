@@ -73,9 +73,9 @@ class Renderer::Impl {
     void drawRibbons();
     void drawParticles();
     void drawDebugLines();
-    // The interface's world-space batches, or its screen-space ones over every camera, or
-    // those of one camera's backdrop.
-    void drawUi(bool worldSpace, const Camera* backdropOf = nullptr);
+    // The interface's world-space batches, or its screen-space ones over every camera (its
+    // soft or its sharp ones), or those of one camera's backdrop.
+    void drawUi(bool worldSpace, const Camera* backdropOf = nullptr, bool soft = false);
     void setSceneUniforms(ShaderProgram& program);
     void pointInstances(size_t first);
     template <class T>
@@ -218,6 +218,7 @@ void Renderer::Impl::render(Engine& engine) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const Camera* camera : cameras) drawCamera(*camera, camera == main);
+    drawUi(false, nullptr, true);  // soft layers, at the scene's resolution
     if (sceneScale_ < 1) {
         // Stretched over the screen, smoothly; the interface then draws sharp on top.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -451,10 +452,11 @@ void Renderer::Impl::drawDebugLines() {
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf) {
+void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf, bool soft) {
     if (!ui_) return;
     const auto drawnNow = [&](const UiBatch& batch) {
-        return batch.worldSpace == worldSpace && batch.backdropOf == backdropOf;
+        return batch.worldSpace == worldSpace && batch.backdropOf == backdropOf &&
+               batch.soft == soft;
     };
     uiVertices_.clear();
     for (const UiBatch& batch : ui_->batches)
