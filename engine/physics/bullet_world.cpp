@@ -109,7 +109,8 @@ std::string BulletWorld::settings() const {
     char text[256];
     std::snprintf(text, sizeof text,
                   "sphere-box contacts exact, %d solver iterations, sleep after %.1f s, "
-                  "sweeps against static and kinematic objects only, pair search %s",
+                  "steps swept past radius + thinnest obstacle, against static and kinematic "
+                  "objects only, pair search %s",
                   world_.getSolverInfo().m_numIterations, static_cast<double>(gDeactivationTime),
                   broadphase_.m_deferedcollide ? "deferred" : "per moved box");
     return text;
