@@ -72,14 +72,21 @@ void expectNear(Rgb got, Color want, int tolerance = 2) {
     EXPECT_NEAR(got.b, want.b * 255, tolerance);
 }
 
+// An interface batch of one rectangle at the screen's top left, `size` pixels.
+eng::UiBatch uiRectangle(eng::Vec2 size, Color color) {
+    eng::UiBatch batch;
+    for (eng::Vec2 c :
+         {eng::Vec2(0, 0), eng::Vec2(size.x, 0), size, eng::Vec2(0, 0), size, eng::Vec2(0, size.y)})
+        batch.vertices.push_back({Vec3(c, 0), {0, 0}, color});
+    return batch;
+}
+
+const eng::Vec2 kScreen(kWidth, kHeight);
+
 // An interface list of one square at the screen's top left, `size` pixels wide.
 eng::UiDrawList uiSquare(float size, Color color) {
-    eng::UiBatch batch;
-    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(size, 0), eng::Vec2(size, size), eng::Vec2(0, 0),
-                        eng::Vec2(size, size), eng::Vec2(0, size)})
-        batch.vertices.push_back({Vec3(c, 0), {0, 0}, color});
     eng::UiDrawList ui;
-    ui.batches.push_back(batch);
+    ui.batches.push_back(uiRectangle(eng::Vec2(size), color));
     return ui;
 }
 
@@ -243,11 +250,8 @@ TEST(OffscreenRender, ASecondCameraDrawsItsObjectSetInItsViewportOverItsBackdrop
         display->objectSet = &set.transform();
     });
     eng::UiDrawList ui;
-    eng::UiBatch dim;
+    eng::UiBatch dim = uiRectangle(kScreen, {0, 0, 1, 0.5f});
     dim.backdropOf = display;
-    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(kWidth, 0), eng::Vec2(kWidth, kHeight),
-                        eng::Vec2(0, 0), eng::Vec2(kWidth, kHeight), eng::Vec2(0, kHeight)})
-        dim.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 0, 1, 0.5f}});
     ui.batches.push_back(dim);
     s.renderer->setUiDrawList(&ui);
     s.frame();
@@ -300,11 +304,8 @@ TEST(OffscreenRender, OverThePixelBudgetTheSceneDrawsSmallerAndTheInterfaceStays
 TEST(OffscreenRender, SoftInterfaceLayersDrawWithTheSceneUnderTheSharpOnes) {
     const Color blue{0, 0, 1, 1};
     eng::UiDrawList ui = uiSquare(21, blue);
-    eng::UiBatch dim;
+    eng::UiBatch dim = uiRectangle(kScreen, {0, 0, 0, 0.5f});
     dim.soft = true;
-    for (eng::Vec2 c : {eng::Vec2(0, 0), eng::Vec2(kWidth, 0), eng::Vec2(kWidth, kHeight),
-                        eng::Vec2(0, 0), eng::Vec2(kWidth, kHeight), eng::Vec2(0, kHeight)})
-        dim.vertices.push_back({Vec3(c, 0), {0, 0}, {0, 0, 0, 0.5f}});
     ui.batches.push_back(dim);
     OffscreenScene s([](eng::Scene& scene) {
         noFog(scene);
