@@ -45,6 +45,9 @@ struct WindowRun {
           stats(std::move(statsFile)),
           frames(options.frames.value_or(screenshot.empty() ? 0 : 1)) {
         renderer.setScenePixelBudget(kScenePixelBudget);
+        // On a GPU the swap already returns before the frame is drawn; a software rasteriser
+        // gets the same overlap by presenting each frame when the next starts.
+        renderer.setFrameInFlight(renderer.softwareRasteriser());
         modules = setup(engine, renderer);
         if (!dumpScene.empty()) engine.addModule(dumpKeeper);
         engine.addModule(renderer);

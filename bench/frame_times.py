@@ -5,17 +5,20 @@ For each level (the save's level, 0 for a new player; the game starts there with
 bot plays:
   offscreen  rendered at 720x1280 without pacing: fps, median / p95 / p99 work ms per frame
   headless   one whole run: simulated seconds per wall second, and the stages played
-  window     (with --window, needs a display, e.g. under xvfb-run) paced at 60 fps: fps and the
-             share of frames over 16.7 ms of work
+  window     (with --window, needs a display, e.g. under xvfb-run) paced at 60 fps: fps, the
+             share of frames over 16.7 ms of work, median / p95 work ms
+and for both drawing modes the processor time per frame, all threads together (the rasteriser's
+too, which may go on drawing a frame after its work is done)
 and the start-up: wall time from launching the window to its first frame presented.
 Each figure is the median over --runs runs. Pin the cores with --cores (taskset).
 
   bench/frame_times.py BUILD_DIR [--levels 0 40 90] [--frames 1200] [--runs 3] [--cores 0,1]
-                                 [--window] [--size 720x1280]
+                                 [--window] [--size 720x1280] [--no-headless]
 """
 import argparse
 import json
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -63,22 +66,25 @@ class Runner:
     def run(self, level, *rest):
         profile = self.fresh_profile(level)
         stats = os.path.join(self.scratch, "stats.txt")
-        start = time.monotonic()
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         done = subprocess.run(self.command(*profile, "--stats", stats, *rest),
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        wall = time.monotonic() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
         if done.returncode != 0:
             sys.exit(f"frame_times: ruzar failed ({done.returncode}): {' '.join(rest)}")
-        return read_stats(stats), done.stdout, wall
+        rows = read_stats(stats)
+        cpu = (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000.0
+        return rows, done.stdout, cpu / len(rows)
 
     def offscreen(self, level):
         shot = os.path.join(self.scratch, "last.png")
-        rows, _, _ = self.run(level, "--levels", "9", "--screenshot", shot, "--frames",
-                              str(self.args.frames), "--size", self.args.size)
+        rows, _, cpu = self.run(level, "--levels", "9", "--screenshot", shot, "--frames",
+                                str(self.args.frames), "--size", self.args.size)
         work = [r[1] for r in rows[1:]]  # the first frame builds the scene
         return {"fps": 1000.0 * len(work) / sum(work), "median": statistics.median(work),
                 "p95": percentile(work, 95), "p99": percentile(work, 99),
-                "balls": rows[1][4], "triangles": statistics.median(r[5] for r in rows[1:])}
+                "balls": rows[1][4], "triangles": statistics.median(r[5] for r in rows[1:]),
+                "cpu": cpu}
 
     def headless(self, level):
         _, out, _ = self.run(level, "--headless", "--levels", "1")
@@ -86,12 +92,12 @@ class Runner:
         return {"speed": run["sim_s"] / (run["wall_ms"] / 1000.0), "stages": run["stages"]}
 
     def window(self, level):
-        rows, _, _ = self.run(level, "--levels", "9", "--frames", str(self.args.frames),
-                              "--size", self.args.size)
+        rows, _, cpu = self.run(level, "--levels", "9", "--frames", str(self.args.frames),
+                                "--size", self.args.size)
         work = [r[1] for r in rows[1:]]
         return {"fps": (len(rows) - 1) / (rows[-1][6] - rows[0][6]),
                 "over": 100.0 * sum(w > FRAME_BUDGET_MS for w in work) / len(work),
-                "median": statistics.median(work), "p95": percentile(work, 95)}
+                "median": statistics.median(work), "p95": percentile(work, 95), "cpu": cpu}
 
     def startup(self):
         """Launch to the first frame's line in the stats file, which is flushed at once."""
@@ -131,6 +137,7 @@ def main():
     parser.add_argument("--cores", default="0,1")
     parser.add_argument("--size", default="720x1280")
     parser.add_argument("--window", action="store_true")
+    parser.add_argument("--no-headless", action="store_true", help="measure the drawing only")
     args = parser.parse_args()
     runner = Runner(args)
     try:
@@ -138,20 +145,23 @@ def main():
               f"offscreen at {args.size}")
         for level in args.levels:
             off = [runner.offscreen(level) for _ in range(args.runs)]
-            head = [runner.headless(level) for _ in range(args.runs)]
+            head = [] if args.no_headless else [runner.headless(level) for _ in range(args.runs)]
             line = (f"level {level:3d} ({off[0]['balls']} balls, "
                     f"{median_of(off, 'triangles'):.0f} triangles): "
                     f"offscreen {median_of(off, 'fps'):.0f} fps, "
                     f"median / p95 / p99 {median_of(off, 'median'):.1f} / "
-                    f"{median_of(off, 'p95'):.1f} / {median_of(off, 'p99'):.1f} ms; "
-                    f"headless {median_of(head, 'speed'):.0f}x real time "
-                    f"({head[0]['stages']} stages)")
+                    f"{median_of(off, 'p95'):.1f} / {median_of(off, 'p99'):.1f} ms, "
+                    f"{median_of(off, 'cpu'):.1f} cpu ms per frame")
+            if head:
+                line += (f"; headless {median_of(head, 'speed'):.0f}x real time "
+                         f"({head[0]['stages']} stages)")
             if args.window:
                 win = [runner.window(level) for _ in range(args.runs)]
                 line += (f"; window {median_of(win, 'fps'):.1f} fps, "
                          f"{median_of(win, 'over'):.0f} % over {FRAME_BUDGET_MS:.1f} ms, "
                          f"median / p95 {median_of(win, 'median'):.1f} / "
-                         f"{median_of(win, 'p95'):.1f} ms")
+                         f"{median_of(win, 'p95'):.1f} ms, "
+                         f"{median_of(win, 'cpu'):.1f} cpu ms per frame")
             print(line, flush=True)
         starts = [runner.startup() for _ in range(args.runs)]
         where = "window" if args.window else "offscreen"

@@ -33,6 +33,7 @@ struct OffscreenScene {
     std::unique_ptr<eng::Engine> engine;
     eng::RenderWorld world;
     std::vector<uint8_t> pixels;
+    int presents = 0;
 
     explicit OffscreenScene(eng::SceneBuilder build) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -48,6 +49,7 @@ struct OffscreenScene {
             pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
             glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
             platform->swapWindow();
+            ++presents;
         });
         engine = std::make_unique<eng::Engine>(*platform);
         engine->addModule(world);
@@ -160,6 +162,29 @@ TEST(OffscreenRender, AMaterialColourChangeShowsOnEveryRendererSharingIt) {
     s.frame();
     expectNear(s.at(left, kHeight / 2), {0, 1, 0, 1}, 0);
     expectNear(s.at(right, kHeight / 2), {0, 1, 0, 1}, 0);
+}
+
+TEST(OffscreenRender, WithAFrameInFlightEachFrameIsPresentedWhenTheNextStartsToDraw) {
+    auto paint = unlit({1, 0, 0, 1});
+    OffscreenScene s([&](eng::Scene& scene) {
+        noFog(scene);
+        addMainCamera(scene, {0, 0, -5});
+        addCube(scene, "Cube", paint, {0, 0, 0});
+    });
+    ASSERT_EQ(s.presents, 1);
+    s.renderer->setFrameInFlight(true);
+    paint->color = {0, 1, 0, 1};
+    s.frame();  // green is drawn and waits
+    EXPECT_EQ(s.presents, 1);
+    paint->color = {0, 0, 1, 1};
+    s.frame();  // green is presented, blue waits
+    EXPECT_EQ(s.presents, 2);
+    expectNear(s.centre(), {0, 1, 0, 1}, 0);
+    s.renderer->setFrameInFlight(false);
+    paint->color = {1, 1, 1, 1};
+    s.frame();  // blue, then white at once
+    EXPECT_EQ(s.presents, 4);
+    expectNear(s.centre(), {1, 1, 1, 1}, 0);
 }
 
 TEST(OffscreenRender, DisabledRenderersAndTheBackOfAMirroredCubeAreNotDrawn) {

@@ -26,6 +26,17 @@ static_assert(sizeof(UiVertex) == 36, "interface vertex layout must match the at
 
 constexpr long kEvictEvery = 120;     // frames between cache clean-ups
 constexpr long kMaxIdleFrames = 300;  // GPU copies of assets not drawn for this long go
+// A software rasteriser's threads start on what was submitted only at a flush; the opaque
+// meshes are flushed in pieces of about this many triangles, so that its threads draw the
+// nearest pieces while this thread still prepares the rest.
+constexpr long kTrianglesPerFlush = 4000;
+
+// Rasterisers that run on the CPU, by the start of GL_RENDERER.
+bool isSoftwareRasteriser(const std::string& device) {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (device.rfind(name, 0) == 0) return true;
+    return false;
+}
 
 void* offset(size_t bytes) {
     return reinterpret_cast<void*>(bytes);
@@ -57,6 +68,9 @@ class Renderer::Impl {
     std::string screenshotPath_;
     std::optional<bool> screenshotWritten_;
     std::string deviceName_;
+    bool software_ = false;
+    bool frameInFlight_ = false;
+    bool presentPending_ = false;  // the last frame drawn waits to be presented
     FrameBuilder::Stats stats_;
     long scenePixelBudget_ = 0;
     float sceneScale_ = 1;
@@ -102,6 +116,7 @@ class Renderer::Impl {
 Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present)) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     deviceName_ = name ? name : "unknown";
+    software_ = isSoftwareRasteriser(deviceName_);
 
     for (int lit = 0; lit < 2; ++lit)
         for (int textured = 0; textured < 2; ++textured)
@@ -191,6 +206,10 @@ void Renderer::Impl::uploadStream(GLuint buffer, const std::vector<T>& data) {
 }
 
 void Renderer::Impl::render(Engine& engine) {
+    if (presentPending_) {
+        presentPending_ = false;
+        present_();
+    }
     ++frame_;
     width_ = engine.input().screenWidth;
     height_ = engine.input().screenHeight;
@@ -235,7 +254,12 @@ void Renderer::Impl::render(Engine& engine) {
         meshes_.evictUnused(frame_, kMaxIdleFrames);
         textures_.evictUnused(frame_, kMaxIdleFrames);
     }
-    if (present_) present_();
+    if (frameInFlight_ && present_) {
+        glFlush();  // the rasteriser draws the rest of the frame while the game goes on
+        presentPending_ = true;
+    } else if (present_) {
+        present_();
+    }
 }
 
 void Renderer::Impl::writeScreenshot(const std::string& path) {
@@ -351,6 +375,7 @@ void Renderer::Impl::drawMeshes(const std::vector<MeshBatch>& batches) {
         }
     glActiveTexture(GL_TEXTURE0);
     ShaderProgram* current = nullptr;
+    long waiting = 0;  // triangles submitted since the last flush
     for (const MeshBatch& batch : batches) {
         const bool lit = batch.shading != Material::Shading::Unlit;
         ShaderProgram* program = meshPrograms_[lit][batch.texture != nullptr].get();
@@ -370,6 +395,11 @@ void Renderer::Impl::drawMeshes(const std::vector<MeshBatch>& batches) {
         pointInstances(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr,
                                 static_cast<GLsizei>(batch.count));
+        waiting += gpu.indexCount / 3 * static_cast<long>(batch.count);
+        if (software_ && waiting >= kTrianglesPerFlush) {
+            glFlush();
+            waiting = 0;
+        }
     }
     glBindVertexArray(0);
 }
@@ -513,6 +543,12 @@ void Renderer::writeScreenshot(const std::string& path) {
 }
 std::optional<bool> Renderer::screenshotWritten() const {
     return impl_->screenshotWritten_;
+}
+void Renderer::setFrameInFlight(bool on) {
+    impl_->frameInFlight_ = on;
+}
+bool Renderer::softwareRasteriser() const {
+    return impl_->software_;
 }
 const std::string& Renderer::deviceName() const {
     return impl_->deviceName_;

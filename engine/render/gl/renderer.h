@@ -14,8 +14,9 @@ namespace eng {
 // Draws each frame on OpenGL ES 3.0 (the WebGL2 subset): every live camera in order of depth
 // (its backdrop canvases, then in its viewport meshes, sky, blob shadows, trails, transparent
 // meshes, particles, and for the main camera the debug lines and the world-space interface
-// batches), then the screen-space interface over everything, then presents. Add it as the last
-// module, after the one that fills the interface list, so that it draws the finished frame.
+// batches), then the screen-space interface over everything, then presents (at once, or with a
+// frame in flight when the next frame starts). Add it as the last module, after the one that
+// fills the interface list, so that it draws the finished frame.
 class Renderer final : public Module {
   public:
     // Needs a current GLES 3.0 context. `present` shows the finished frame (swaps buffers).
@@ -41,6 +42,13 @@ class Renderer final : public Module {
     void setScenePixelBudget(long pixels);
     // The scale the scenes drew at in the last frame (1: full resolution).
     float sceneScale() const;
+
+    // With a frame in flight, each frame is presented when the next one starts to draw, not as
+    // soon as it is drawn: a software rasteriser's threads then finish it while the game
+    // prepares the next frame, as a GPU would, and the picture shows up to a frame later.
+    void setFrameInFlight(bool on);
+    // GL_RENDERER names a rasteriser that runs on the CPU (llvmpipe, softpipe, SwiftShader).
+    bool softwareRasteriser() const;
 
     // GL_RENDERER, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& deviceName() const;
