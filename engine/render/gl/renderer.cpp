@@ -29,7 +29,7 @@ constexpr long kMaxIdleFrames = 300;  // GPU copies of assets not drawn for this
 // A software rasteriser's threads start on what was submitted only at a flush; the opaque
 // meshes are flushed in pieces of about this many triangles, so that its threads draw the
 // nearest pieces while this thread still prepares the rest.
-constexpr long kTrianglesPerFlush = 4000;
+constexpr long kTrianglesPerFlush = 8000;
 
 // Rasterisers that run on the CPU, by the start of GL_RENDERER.
 bool isSoftwareRasteriser(const std::string& device) {

@@ -33,13 +33,18 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uGloss;
 )" RUZAR_FOG_DEPTH R"(
+// Every varying costs the rasteriser per pixel: without a texture the highlight and emission
+// are added here, and the surface colour is all there is.
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;  // lit surface colour; the texture multiplies it
-out vec4 vAdd;    // highlight and emission (rgb), fog depth (a)
+out vec3 vAdd;  // highlight and emission, added after the texture multiplies vColor
+#endif
+out vec4 vColor;
+out float vFogDepth;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vUv = aUv * uUvScale;
     vec4 surface = aColor * aTint;
+    vec3 add = aEmission.rgb;
 #ifdef LIT
     vec3 n = normalize(aNormalMatrix * aNormal);
     float facing = dot(n, uToLight);
@@ -51,31 +56,40 @@ void main() {
     vColor = vec4(min(lit, 0.75) + 0.25 * over / (over + 0.25), surface.a);
     vec3 halfway = normalize(uToLight + normalize(uCameraPosition - world.xyz));
     float highlight = pow(max(dot(n, halfway), 0.0), 6.0 + 58.0 * uGloss);
-    vAdd.rgb = uLightColor * (highlight * uGloss * 0.6 * step(0.0, facing)) + aEmission.rgb;
+    add += uLightColor * (highlight * uGloss * 0.6 * step(0.0, facing));
 #else
     vColor = surface;
-    vAdd.rgb = aEmission.rgb;
 #endif
-    vAdd.a = fogDepth(world.xyz);
+#ifdef TEXTURED
+    vUv = aUv * uUvScale;
+    vAdd = add;
+#else
+    vColor.rgb += add;
+#endif
+    vFogDepth = fogDepth(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
 precision highp float;
+#ifdef TEXTURED
 in vec2 vUv;
+in vec3 vAdd;
+#endif
 in vec4 vColor;
-in vec4 vAdd;
+in float vFogDepth;
 uniform sampler2D uMainTex;
 )" RUZAR_FOG R"(
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
     vec4 color = texture(uMainTex, vUv) * vColor;
+    color.rgb += vAdd;
 #else
     vec4 color = vColor;  // a texture fetch is the dearest thing a software rasteriser does
 #endif
-    fragColor = vec4(mix(color.rgb + vAdd.rgb, uFogColor, fogAmount(vAdd.a)), color.a);
+    fragColor = vec4(mix(color.rgb, uFogColor, fogAmount(vFogDepth)), color.a);
 }
 )";
 
