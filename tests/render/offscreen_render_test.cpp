@@ -319,9 +319,35 @@ TEST(OffscreenRender, OverThePixelBudgetTheSceneDrawsSmallerAndTheInterfaceStays
     expectNear(s.at(kWidth * 3 / 4, kHeight * 3 / 4), {0, 1, 0, 1}, 0);
     EXPECT_LT(s.at(kWidth / 4, kHeight * 3 / 4).g, 250);
     EXPECT_LT(s.at(kWidth * 3 / 4, kHeight / 4).g, 250);
+    // At half the size each scene pixel covers a block of 2 x 2, the cube's edges too.
+    const auto same = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (int x = 0; x < kWidth; x += 2) {
+        EXPECT_TRUE(same(s.at(x, kHeight / 2), s.at(x + 1, kHeight / 2))) << x;
+        EXPECT_TRUE(same(s.at(x, kHeight / 2), s.at(x, kHeight / 2 + 1))) << x;
+    }
     // The interface's edge falls between two screen pixels, not between two scene pixels.
     expectNear(s.at(20, 5), blue, 0);
     EXPECT_EQ(s.at(21, 5).b, s.at(40, 5).b);
+}
+
+TEST(OffscreenRender, FromHalfTheSizeDownTheSceneScaleIsTheNearestWholeFraction) {
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog(scene);
+        addMainCamera(scene, {0, 0, -5});
+        addCube(scene, "Cube", unlit({1, 0, 0, 1}), {0, 0, 0});
+    });
+    struct Case {
+        long budget;
+        float scale;
+    };
+    constexpr long kAll = kWidth * kHeight;
+    for (const Case& c : {Case{kAll * 9 / 16, 0.75f}, Case{kAll / 5, 1.0f / 2},
+                          Case{kAll / 7, 1.0f / 3}, Case{kAll / 9, 1.0f / 3}}) {
+        s.renderer->setScenePixelBudget(c.budget);
+        s.frame();
+        EXPECT_FLOAT_EQ(s.renderer->sceneScale(), c.scale) << c.budget;
+        expectNear(s.centre(), {1, 0, 0, 1}, 0);
+    }
 }
 
 // A soft full-screen dim, listed after a sharp square, still draws under it, and over the

@@ -214,10 +214,16 @@ void Renderer::Impl::render(Engine& engine) {
     width_ = engine.input().screenWidth;
     height_ = engine.input().screenHeight;
     const double pixels = static_cast<double>(width_) * height_;
-    sceneScale_ =
-        scenePixelBudget_ > 0 && pixels > static_cast<double>(scenePixelBudget_)
-            ? static_cast<float>(std::sqrt(static_cast<double>(scenePixelBudget_) / pixels))
-            : 1.0f;
+    sceneScale_ = 1;
+    if (scenePixelBudget_ > 0 && pixels > static_cast<double>(scenePixelBudget_)) {
+        const double fit = std::sqrt(static_cast<double>(scenePixelBudget_) / pixels);
+        // From half the size down, the whole fraction (1/2, 1/3, ...) nearest by ratio: the
+        // stretch then copies each scene pixel to a block, which costs half a smooth stretch,
+        // and on a large screen the stretch costs more than the scene's pixels.
+        const double blocks = std::floor(1 / fit);
+        const double nearest = 1 / fit <= std::sqrt(blocks * (blocks + 1)) ? blocks : blocks + 1;
+        sceneScale_ = static_cast<float>(fit > 0.5 ? fit : 1 / nearest);
+    }
     const glm::ivec4 scene = sceneArea({0, 0, width_, height_});
     sceneTarget_ = {scene.z, scene.w};
     if (sceneScale_ < 1) bindSceneTarget(scene.z, scene.w);
@@ -239,10 +245,13 @@ void Renderer::Impl::render(Engine& engine) {
     for (const Camera* camera : cameras) drawCamera(*camera, camera == main);
     drawUi(false, nullptr, true);  // soft layers, at the scene's resolution
     if (sceneScale_ < 1) {
-        // Stretched over the screen, smoothly; the interface then draws sharp on top.
+        // Stretched over the screen, in blocks when the screen is a whole multiple of the scene,
+        // else smoothly; the interface then draws sharp on top.
+        const int blocks = static_cast<int>(std::lround(1 / sceneScale_));
+        const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, scene.z, scene.w, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+                          whole ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width_, height_);
     }
