@@ -5,93 +5,28 @@
 // machine on the title screen in every skin, side by side).
 //
 //   bench_shop [--frames N] [--pictures DIR]
-#include <GLES3/gl3.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/game_setup.h"
+#include "bench/offscreen_game.h"
 #include "content/textures/livery_textures.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/sdl_frame_loop.h"
-#include "engine/platform/sdl_platform.h"
-#include "engine/render/gl/renderer.h"
-#include "game/menus/Scr_Fade.h"
-#include "game/menus/scr_Shop.h"
-#include "game/profile/scr_Perm.h"
 
 namespace {
 
 using namespace ruzar;
 
-constexpr int kWidth = 720, kHeight = 1280;
-constexpr int kFadeIn = 30;  // frames until the scene has faded in
-constexpr int kWarmup = 30;
+using bench::kHeight;
+using bench::kWidth;
 // The machine on the title screen, in screenshot pixels: what the skins picture shows of each.
 constexpr int kCropX = 210, kCropY = 570, kCropW = 300, kCropH = 290;
-
-struct Timing {
-    double median, p99;
-};
-
-// A fresh launch that owns `owned` and wears `worn`; the data folder starts empty, so the
-// profile keeps these values.
-struct Game {
-    Game(eng::SdlPlatform& platform, std::vector<int32_t> owned, int worn) : engine(platform) {
-        std::filesystem::remove_all(platform.persistentDataPath());
-        std::filesystem::create_directories(platform.persistentDataPath());
-        scr_Perm::accept = true;    // no consent panel over the title screen
-        scr_Perm::i_gems = 820;     // enough for one skin
-        Scr_Fade::bl_aktiv = true;  // each launch fades in
-        scr_Shop::skins = std::move(owned);
-        scr_Shop::i_selectedSkin = worn;
-        registerGameScenes(engine);
-        modules = addGameModules(engine, eng::AudioOutput::Headless, &renderer);
-        engine.addModule(renderer);
-        engine.loadScene(0);
-        for (int i = 0; i < kFadeIn; ++i) loop.runFrame();
-    }
-
-    // A tap's release on `button`, which runs its actions.
-    void click(const char* button) { engine.scene()->find(button)->sendPointerUp(); }
-
-    Timing measure(int frames) {
-        for (int i = 0; i < kWarmup; ++i) loop.runFrame();
-        std::vector<double> times;
-        for (int i = 0; i < frames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            loop.runFrame();
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
-        }
-        std::sort(times.begin(), times.end());
-        return {times[times.size() / 2],
-                times[std::min(times.size() - 1, times.size() * 99 / 100)]};
-    }
-
-    bool screenshot(const std::string& path) {
-        renderer.requestScreenshot(path);
-        loop.runFrame();
-        return renderer.screenshotWritten().value_or(false);
-    }
-
-    // glFinish: a frame counts once the GPU (here the CPU rasteriser) has finished it.
-    eng::Renderer renderer{[] { glFinish(); }};
-    std::vector<std::unique_ptr<eng::Module>> modules;
-    eng::Engine engine;
-    eng::SdlFrameLoop loop{*static_cast<eng::SdlPlatform*>(&engine.platform()),
-                           engine,
-                           {.paced = false, .fixedFrameTime = 1.0f / 60.0f}};
-};
+constexpr int kGems = 820;  // enough for one skin
 
 // The machine of every title screenshot, in a row.
 bool writeSkinsPicture(const std::vector<std::string>& shots, const std::string& path) {
@@ -130,24 +65,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path work = std::filesystem::temp_directory_path() / "ruzar-bench-shop";
     const std::filesystem::path data = work / "data", shots = work / "shots";
     std::filesystem::create_directories(shots);
-    eng::SdlWindowConfig config;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.offscreen = true;
-    config.dataDir = data.string();
-    std::string error;
-    auto platform = eng::SdlPlatform::create(config, error);
-    if (!platform) {
-        std::fprintf(stderr, "bench_shop: %s\n", error.c_str());
-        return 1;
-    }
+    auto platform = bench::openOffscreen(data.string(), "bench_shop");
+    if (!platform) return 1;
 
     {
-        Game game(*platform, {0}, 0);
-        const Timing closed = game.measure(frames);
+        bench::OffscreenGame game(*platform, {0}, 0, kGems);
+        const bench::Timing closed = game.measure(frames);
         game.click("Canvas/Shop");
         for (int i = 0; i < 2; ++i) game.click("ShopCanvas/ShopPanel/Right");  // a skin for sale
-        const Timing open = game.measure(frames);
+        const bench::Timing open = game.measure(frames);
         std::printf("renderer: %s\n", game.renderer.deviceName().c_str());
         std::printf(
             "%dx%d, %d frames: shop closed median %.2f ms, p99 %.2f ms; "
@@ -163,7 +89,7 @@ int main(int argc, char** argv) {
         for (int skin = 0; skin < kSkinCount; ++skin) {
             std::vector<int32_t> every;
             for (int i = 0; i < kSkinCount; ++i) every.push_back(i);
-            Game game(*platform, every, skin);
+            bench::OffscreenGame game(*platform, every, skin, kGems);
             titles.push_back((shots / ("skin" + std::to_string(skin) + ".png")).string());
             if (!game.screenshot(titles.back())) {
                 std::fprintf(stderr, "bench_shop: cannot write %s\n", titles.back().c_str());
