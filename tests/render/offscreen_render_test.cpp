@@ -120,6 +120,24 @@ TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
     EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 0);
 }
 
+// The screen has no depth buffer of its own: the scenes draw into a buffer with one.
+TEST(OffscreenRender, ANearCubeHidesAFarOneBehindItInEitherOrder) {
+    for (const bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near listed first" : "far listed first");
+        OffscreenScene s([&](eng::Scene& scene) {
+            noFog(scene);
+            addMainCamera(scene, {0, 0, -5});
+            const auto addNear = [&] { addCube(scene, "Near", unlit({1, 0, 0, 1}), {0, 0, 0}); };
+            if (nearFirst) addNear();
+            addCube(scene, "Far", unlit({0, 0, 1, 1}), {0, 0, 4})
+                .transform()
+                .setLocalScale(Vec3(3));
+            if (!nearFirst) addNear();
+        });
+        expectNear(s.centre(), {1, 0, 0, 1}, 0);
+    }
+}
+
 TEST(OffscreenRender, FogTintsFarObjectsTowardsTheFogColourByDepth) {
     const Color fog{0.2f, 0.4f, 1.0f, 1};
     OffscreenScene s([&](eng::Scene& scene) {

@@ -78,6 +78,9 @@ class Renderer::Impl {
   private:
     // Binds the buffer the scenes draw into at `width` x `height` pixels, made or resized first.
     void bindSceneTarget(int width, int height);
+    // Draws the scene buffer over the whole screen, in blocks of `blocks` x `blocks` screen
+    // pixels per scene pixel (1: unscaled), or smoothly when it is 0.
+    void stretchScene(int blocks);
     // A rectangle of screen pixels (x, y from the bottom left, width, height) in scene pixels.
     glm::ivec4 sceneArea(glm::ivec4 screen) const;
     void drawCamera(const Camera& camera, bool isMain);
@@ -103,14 +106,14 @@ class Renderer::Impl {
     GpuTextureCache textures_;
     // Mesh programs by [lit][textured].
     std::unique_ptr<ShaderProgram> meshPrograms_[2][2];
-    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, uiProgram_;
+    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, uiProgram_;
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, streamBuffer_ = 0;
     GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
     std::vector<float> lineVertices_;
     std::vector<UiVertex> uiVertices_;
     GLuint sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;  // the scene buffer's size
-    glm::ivec2 sceneTarget_{0, 0};  // this frame's scene pixels: the buffer's or the screen's
+    int sceneFilter_ = 0;                   // the scene texture's filter
 };
 
 Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present)) {
@@ -129,6 +132,7 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
         std::make_unique<ShaderProgram>(shaders::kParticleVertex, shaders::kParticleFragment);
     ribbon_ = std::make_unique<ShaderProgram>(shaders::kRibbonVertex, shaders::kRibbonFragment);
     line_ = std::make_unique<ShaderProgram>(shaders::kLineVertex, shaders::kLineFragment);
+    stretch_ = std::make_unique<ShaderProgram>(shaders::kStretchVertex, shaders::kStretchFragment);
     uiProgram_ = std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment);
 
     GLuint buffers[3];
@@ -172,30 +176,54 @@ Renderer::Impl::~Impl() {
     glDeleteVertexArrays(5, arrays);
     if (sceneFramebuffer_) {
         glDeleteFramebuffers(1, &sceneFramebuffer_);
-        const GLuint targets[] = {sceneColor_, sceneDepth_};
-        glDeleteRenderbuffers(2, targets);
+        glDeleteTextures(1, &sceneColor_);
+        glDeleteRenderbuffers(1, &sceneDepth_);
     }
 }
 
 void Renderer::Impl::bindSceneTarget(int width, int height) {
     if (!sceneFramebuffer_) {
         glGenFramebuffers(1, &sceneFramebuffer_);
-        GLuint targets[2];
-        glGenRenderbuffers(2, targets);
-        sceneColor_ = targets[0];
-        sceneDepth_ = targets[1];
+        glGenRenderbuffers(1, &sceneDepth_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
     if (width == sceneWidth_ && height == sceneHeight_) return;
     sceneWidth_ = width;
     sceneHeight_ = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // A texture's storage is immutable: a new size takes a new texture.
+    glDeleteTextures(1, &sceneColor_);
+    glGenTextures(1, &sceneColor_);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sceneFilter_ = 0;
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+}
+
+void Renderer::Impl::stretchScene(int blocks) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    stretch_->use();
+    stretch_->set("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    const int filter = blocks > 0 ? GL_NEAREST : GL_LINEAR;
+    if (filter != sceneFilter_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        sceneFilter_ = filter;
+    }
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
 }
 
 template <class T>
@@ -224,9 +252,11 @@ void Renderer::Impl::render(Engine& engine) {
         const double nearest = 1 / fit <= std::sqrt(blocks * (blocks + 1)) ? blocks : blocks + 1;
         sceneScale_ = static_cast<float>(fit > 0.5 ? fit : 1 / nearest);
     }
+    // The scenes always draw into a buffer of their own, even unscaled: the screen then needs
+    // no depth buffer, which is what lets a software rasteriser stretch and draw the interface
+    // on its fast path.
     const glm::ivec4 scene = sceneArea({0, 0, width_, height_});
-    sceneTarget_ = {scene.z, scene.w};
-    if (sceneScale_ < 1) bindSceneTarget(scene.z, scene.w);
+    bindSceneTarget(scene.z, scene.w);
     glViewport(0, 0, scene.z, scene.w);
 
     // Cameras draw in order of depth; equal depths keep the order they became live in.
@@ -244,17 +274,11 @@ void Renderer::Impl::render(Engine& engine) {
     }
     for (const Camera* camera : cameras) drawCamera(*camera, camera == main);
     drawUi(false, nullptr, true);  // soft layers, at the scene's resolution
-    if (sceneScale_ < 1) {
-        // Stretched over the screen, in blocks when the screen is a whole multiple of the scene,
-        // else smoothly; the interface then draws sharp on top.
-        const int blocks = static_cast<int>(std::lround(1 / sceneScale_));
-        const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, scene.z, scene.w, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                          whole ? GL_NEAREST : GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width_, height_);
-    }
+    // Stretched over the screen, in blocks when the screen is a whole multiple of the scene,
+    // else smoothly; the interface then draws sharp on top.
+    const int blocks = static_cast<int>(std::lround(1 / sceneScale_));
+    const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
+    stretchScene(whole ? blocks : 0);
     drawUi(false);
 
     if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);
@@ -293,7 +317,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     if (isMain || !world_->mainCamera()) stats_ = builder_.stats();
 
     const glm::ivec4 area = sceneArea(camera.viewportPixels());
-    const bool part = area != glm::ivec4(0, 0, sceneTarget_.x, sceneTarget_.y);
+    const bool part = area != glm::ivec4(0, 0, sceneWidth_, sceneHeight_);
     if (part) {
         glEnable(GL_SCISSOR_TEST);  // the clear keeps to the viewport
         glScissor(area.x, area.y, area.z, area.w);
@@ -341,7 +365,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glViewport(0, 0, sceneTarget_.x, sceneTarget_.y);
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
 }
 
 glm::ivec4 Renderer::Impl::sceneArea(glm::ivec4 screen) const {

@@ -36,10 +36,11 @@ class Renderer final : public Module {
     // Whether the last requested screenshot was written; empty until one was taken.
     std::optional<bool> screenshotWritten() const;
 
-    // The scenes (everything but the screen-space interface) draw at about this many pixels: on
-    // a larger screen they draw at a smaller scale into a buffer of their own, which is stretched
-    // over the screen before the interface draws on top at full resolution; from half the size
-    // down the scale is the nearest whole fraction, and the stretch copies blocks. 0: always full.
+    // The scenes (everything but the screen-space interface) draw at about this many pixels,
+    // into a buffer of their own that is then stretched over the screen (copied, when it fits
+    // it) before the interface draws on top at full resolution: on a larger screen they draw at
+    // a smaller scale; from half the size down the scale is the nearest whole fraction, and the
+    // stretch copies blocks. 0: always full.
     void setScenePixelBudget(long pixels);
     // The scale the scenes drew at in the last frame (1: full resolution).
     float sceneScale() const;

@@ -262,6 +262,26 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// A rectangle of two triangles and a bare texture read, with no depth buffer bound: llvmpipe
+// draws that on its linear fast path, several times faster than a blit or one big triangle.
+const char* const kStretchVertex = R"(
+out vec2 vUv;
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1),
+                                    vec2(0, 0), vec2(1, 1), vec2(0, 1));
+    vUv = corners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 const char* const kUiVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;

@@ -17,6 +17,9 @@ extern const char* const kRibbonVertex;
 extern const char* const kRibbonFragment;
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
+// The scene buffer over the screen: one screen rectangle of two triangles.
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
