@@ -14,35 +14,19 @@ build used less processor time than the first.
 Offscreen and unpaced unless --window (needs a display, e.g. under xvfb-run).
 """
 import argparse
-import os
-import resource
 import shutil
 import statistics
-import subprocess
-import sys
-import tempfile
 
-from frame_times import percentile, read_stats
+from frame_times import Runner, percentile
 
 
-def play(build, args, scratch):
+def play(runner, args):
     """One run: each frame's work in ms (the first, which builds the scene, left out) and the
     processor ms per frame."""
-    data = os.path.join(scratch, "data")
-    stats = os.path.join(scratch, "stats.txt")
-    shutil.rmtree(data, ignore_errors=True)
-    mode = [] if args.window else ["--screenshot", os.path.join(scratch, "last.png")]
-    command = ["taskset", "-c", args.cores, os.path.join(build, "ruzar"), "--bot", "--seed", "1",
-               "--data-dir", data, "--level", str(args.level + 1), "--levels", "9", "--frames",
-               str(args.frames), "--size", args.size, "--stats", stats] + mode
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    if done.returncode != 0:
-        sys.exit(f"frame_ab: {build}/ruzar failed ({done.returncode})")
-    rows = read_stats(stats)
-    cpu = (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000.0
-    return [r[1] for r in rows[1:]], cpu / len(rows)
+    mode = [] if args.window else ["--screenshot", f"{runner.scratch}/last.png"]
+    rows, _, cpu = runner.run(args.level, "--levels", "9", "--frames", str(args.frames),
+                              "--size", args.size, *mode)
+    return [r[1] for r in rows[1:]], cpu
 
 
 def main():
@@ -56,19 +40,20 @@ def main():
     parser.add_argument("--size", default="720x1280")
     parser.add_argument("--window", action="store_true")
     args = parser.parse_args()
-    scratch = tempfile.mkdtemp(prefix="frame_ab_")
+    runners = {b: Runner(argparse.Namespace(build=b, cores=args.cores)) for b in args.builds}
     least = {b: None for b in args.builds}
     cpu = {b: [] for b in args.builds}
     try:
         for round_ in range(args.rounds):
             order = args.builds if round_ % 2 == 0 else args.builds[::-1]
             for build in order:
-                work, per_frame = play(build, args, scratch)
+                work, per_frame = play(runners[build], args)
                 known = least[build]
                 least[build] = work if known is None else [min(a, b) for a, b in zip(known, work)]
                 cpu[build].append(per_frame)
     finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+        for runner in runners.values():
+            shutil.rmtree(runner.scratch, ignore_errors=True)
 
     where = "window" if args.window else "offscreen"
     print(f"level {args.level}, {args.size} {where}, {args.frames} frames, {args.rounds} rounds, "

@@ -246,8 +246,8 @@ void Renderer::Impl::render(Engine& engine) {
     if (scenePixelBudget_ > 0 && pixels > static_cast<double>(scenePixelBudget_)) {
         const double fit = std::sqrt(static_cast<double>(scenePixelBudget_) / pixels);
         // From half the size down, the whole fraction (1/2, 1/3, ...) nearest by ratio: the
-        // stretch then copies each scene pixel to a block, which costs half a smooth stretch,
-        // and on a large screen the stretch costs more than the scene's pixels.
+        // stretch then copies each scene pixel to a block, at half a smooth stretch's cost per
+        // screen pixel, and a large screen has many.
         const double blocks = std::floor(1 / fit);
         const double nearest = 1 / fit <= std::sqrt(blocks * (blocks + 1)) ? blocks : blocks + 1;
         sceneScale_ = static_cast<float>(fit > 0.5 ? fit : 1 / nearest);
