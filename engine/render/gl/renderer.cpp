@@ -239,6 +239,11 @@ void Renderer::Impl::render(Engine& engine) {
         present_();
     }
     ++frame_;
+    // The interface's changed textures (a glyph atlas grows when a text first shows) go up
+    // before the frame draws anything: later, a software rasteriser first finishes the frame so
+    // far, and the game waits for it.
+    if (ui_)
+        for (const UiBatch& batch : ui_->batches) textures_.get(batch.texture, frame_);
     width_ = engine.input().screenWidth;
     height_ = engine.input().screenHeight;
     const double pixels = static_cast<double>(width_) * height_;
