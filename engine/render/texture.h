@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,13 @@
 #include "engine/render/asset_version.h"
 
 namespace eng {
+
+// Rows [begin, end) of an image.
+struct RowSpan {
+    int begin = 0;
+    int end = 0;
+    bool operator==(const RowSpan&) const = default;
+};
 
 // An RGBA8 image made by our code (no image files are loaded). The renderer uploads it on first
 // use and again whenever `version` changes. Texture coordinate (0, 0) is the first pixel of the
@@ -29,7 +38,16 @@ class Texture final : public Asset {
         p[3] = a;
     }
     // Call after changing pixels so the renderer uploads them again.
-    void markChanged() { version = nextAssetVersion(); }
+    void markChanged() {
+        version = nextAssetVersion();
+        rowChangeCount_ = 0;
+    }
+    // Call after changing pixels only in `rows` (the size unchanged): the renderer then updates
+    // just those rows, where a whole upload of a large image would stall a frame.
+    void markRowsChanged(RowSpan rows);
+    // The rows that can differ from the image as it was at `since`, when every change after it
+    // is one of the last few row changes; otherwise nothing is known.
+    std::optional<RowSpan> rowsChangedSince(uint64_t since) const;
 
     int width;
     int height;
@@ -37,6 +55,14 @@ class Texture final : public Asset {
     bool repeat = true;           // wrap (tiled ground) or clamp (sprites, glyphs)
     bool smooth = true;           // linear filtering with mipmaps, or nearest
     uint64_t version = nextAssetVersion();
+
+  private:
+    struct RowChange {
+        uint64_t from = 0;  // the version the change was made to
+        RowSpan rows;
+    };
+    std::array<RowChange, 32> rowChanges_{};  // a ring; the newest at rowChangeCount_ - 1
+    size_t rowChangeCount_ = 0;               // since the last whole change
 };
 
 }  // namespace eng

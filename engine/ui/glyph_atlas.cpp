@@ -50,12 +50,14 @@ bool GlyphAtlas::place(const GlyphBitmap& bitmap, AtlasGlyph& glyph) {
         cursorY_ += rowHeight_;
         rowHeight_ = 0;
     }
+    bool grown = false;
     while (cursorY_ + h + kPadding > texture_->height) {
         if (texture_->height >= kMaxHeight) return false;
         const size_t oldBytes = texture_->pixels.size();
         texture_->height *= 2;
         texture_->pixels.resize(oldBytes * 2, 255);
         clearToTransparentWhite(*texture_, oldBytes);
+        grown = true;
     }
     glyph.x = cursorX_ + kPadding;
     glyph.y = cursorY_ + kPadding;
@@ -69,7 +71,10 @@ bool GlyphAtlas::place(const GlyphBitmap& bitmap, AtlasGlyph& glyph) {
                 bitmap.alpha[static_cast<size_t>(y) * bitmap.width + x];
     cursorX_ += w;
     rowHeight_ = std::max(rowHeight_, h);
-    texture_->markChanged();
+    if (grown)
+        texture_->markChanged();
+    else
+        texture_->markRowsChanged({glyph.y, glyph.y + glyph.height});
     return true;
 }
 

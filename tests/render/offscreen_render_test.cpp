@@ -18,6 +18,7 @@
 namespace {
 
 using eng::Color;
+using eng::RowSpan;
 using eng::Vec3;
 
 constexpr int kWidth = 90, kHeight = 160;
@@ -400,6 +401,42 @@ TEST(OffscreenRender, SoftInterfaceLayersDrawWithTheSceneUnderTheSharpOnes) {
                                    {kWidth - 1, kHeight - 1}})
             expectNear(s.at(x, y), {0.5f, 0, 0, 1}, 3);
     }
+}
+
+// A texture changed in some of its rows shows the change where it is drawn at its size and where
+// it is drawn smaller, from its mip levels; the rows left alone keep their colour.
+TEST(OffscreenRender, RowsChangedInATextureShowAtEverySizeItIsDrawn) {
+    eng::Texture texture("halves", 64, 64);
+    const auto paint = [&](RowSpan rows, uint8_t r, uint8_t b) {
+        for (int y = rows.begin; y < rows.end; ++y)
+            for (int x = 0; x < texture.width; ++x) texture.setPixel(x, y, r, 0, b);
+    };
+    paint({0, 64}, 255, 0);
+    eng::UiDrawList ui;
+    for (const auto& [corner, size] : {std::pair{eng::Vec2(0, 0), 64.0f}, {{70, 0}, 16.0f}}) {
+        eng::UiBatch& batch = ui.batches.emplace_back();
+        batch.texture = &texture;
+        for (const eng::Vec2 uv : {eng::Vec2(0, 0), eng::Vec2(1, 0), eng::Vec2(1, 1),
+                                   eng::Vec2(0, 0), eng::Vec2(1, 1), eng::Vec2(0, 1)})
+            batch.vertices.push_back({Vec3(corner + uv * size, 0), uv, {1, 1, 1, 1}});
+    }
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog(scene);
+        addMainCamera(scene, {0, 0, -5});
+    });
+    s.renderer->setUiDrawList(&ui);
+    s.frame();
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    for (const auto& [x, y] : {std::pair{10, 10}, {10, 50}, {78, 3}, {78, 12}})
+        expectNear(s.at(x, y), red, 0);
+
+    paint({32, 64}, 0, 255);
+    texture.markRowsChanged({32, 64});
+    s.frame();
+    expectNear(s.at(10, 10), red, 0);
+    expectNear(s.at(10, 50), blue, 0);
+    expectNear(s.at(78, 3), red, 2);
+    expectNear(s.at(78, 12), blue, 2);
 }
 
 TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
