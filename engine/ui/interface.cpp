@@ -54,11 +54,13 @@ void Interface::render(Engine& engine) {
     // The game steps have moved, scaled and switched elements since the frame began.
     layOut(engine);
     builder_.build(layout_, text_, drawList_);
+    warmUp_.step(layout_, text_);
 }
 
 void Interface::sceneUnloading(Engine&, Scene&) {
     pointer_.reset();
     layout_.clear();
+    warmUp_.reset();
     drawList_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/live_list.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/glyph_warm_up.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_draw_builder.h"
@@ -63,6 +64,7 @@ class Interface final : public Module {
     PointerRouter pointer_;
     TextRenderer text_;
     UiDrawBuilder builder_;
+    GlyphWarmUp warmUp_;
     UiDrawList drawList_;
     Ref<EventSystem> events_;
     LiveList<Canvas> canvases_;

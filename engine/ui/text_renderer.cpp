@@ -82,6 +82,46 @@ long TextRenderer::rasterisations() const {
     return total;
 }
 
+TextRenderer::Raster TextRenderer::rasterOf(const Text& text, float pixelsPerUnit) {
+    const auto fontSize = static_cast<float>(text.fontSize);
+    Raster raster;
+    raster.pixelSize = rasterSizeFor(fontSize * pixelsPerUnit);
+    raster.unitsPerPixel = fontSize / static_cast<float>(raster.pixelSize);
+    if (text.outlineWidth > 0)  // thicker than a third of the em would only cost rasterising time
+        raster.outline =
+            std::clamp(static_cast<int>(std::lround(text.outlineWidth / raster.unitsPerPixel)), 1,
+                       raster.pixelSize / 3);
+    return raster;
+}
+
+void TextRenderer::glyphsOf(const Text& text, float pixelsPerUnit, std::vector<GlyphKey>& out) {
+    if (text.text.empty() || !(text.fontSize > 0)) return;
+    const Raster raster = rasterOf(text, pixelsPerUnit);
+    const FontFace& face = atlas(text.bold, raster.pixelSize, 0).face();
+    if (!face.valid()) return;
+    const auto add = [&](char32_t raw) {
+        const char32_t cp = face.drawable(raw);
+        out.push_back({text.bold, raster.pixelSize, 0, cp});
+        if (raster.outline > 0) out.push_back({text.bold, raster.pixelSize, raster.outline, cp});
+    };
+    bool digits = false;
+    for (size_t i = 0; i < text.text.size();) {
+        const char32_t raw = nextCodepoint(text.text, i);
+        if (raw < 0x20) continue;
+        add(raw);
+        digits = digits || (raw >= U'0' && raw <= U'9');
+    }
+    if (digits)
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) add(digit);
+}
+
+bool TextRenderer::prepare(const GlyphKey& key) {
+    GlyphAtlas& holder = atlas(key.bold, key.pixelSize, key.outline);
+    const long before = holder.rasterisations();
+    holder.glyph(key.codepoint);
+    return holder.rasterisations() != before;
+}
+
 Vec2 TextRenderer::measure(std::string_view text, float fontSize, bool bold) {
     if (text.empty() || !(fontSize > 0)) return {0, 0};
     const int pixelSize = rasterSizeFor(fontSize);
@@ -105,17 +145,14 @@ void TextRenderer::layout(const Text& text, Vec2 rectMin, Vec2 rectSize, float p
     const auto fontSize = static_cast<float>(text.fontSize);
     if (text.text.empty() || !(fontSize > 0)) return;
 
-    const int pixelSize = rasterSizeFor(fontSize * pixelsPerUnit);
-    GlyphAtlas& fillAtlas = atlas(text.bold, pixelSize, 0);
+    const Raster raster = rasterOf(text, pixelsPerUnit);
+    GlyphAtlas& fillAtlas = atlas(text.bold, raster.pixelSize, 0);
     const FontFace& face = fillAtlas.face();
     if (!face.valid()) return;
-    const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
+    const float unitsPerPixel = raster.unitsPerPixel;
     GlyphAtlas* outlineAtlas = nullptr;
-    if (text.outlineWidth > 0) {
-        // Thicker than a third of the em would only cost rasterising time.
-        const int outlinePixels = std::clamp(
-            static_cast<int>(std::lround(text.outlineWidth / unitsPerPixel)), 1, pixelSize / 3);
-        outlineAtlas = &atlas(text.bold, pixelSize, outlinePixels);
+    if (raster.outline > 0) {
+        outlineAtlas = &atlas(text.bold, raster.pixelSize, raster.outline);
         outline.texture = &outlineAtlas->texture();
     }
     fill.texture = &fillAtlas.texture();

@@ -28,6 +28,15 @@ struct GlyphQuads {
     std::vector<UiLocalVertex> vertices;
 };
 
+// A glyph as one atlas holds it: the face (bold or not) at a pixel size with an outline (0: none).
+struct GlyphKey {
+    bool bold = true;
+    int pixelSize = 0;
+    int outline = 0;
+    char32_t codepoint = 0;
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
 // Measures texts and lays out their glyphs. Glyphs are rasterised at the smallest of a few fixed
 // pixel sizes that is at least the size they are shown at (so a text whose size animates does
 // not rasterise anew each frame), once per size, outline and character, and scaled to fit.
@@ -44,10 +53,23 @@ class TextRenderer {
     void layout(const Text& text, Vec2 rectMin, Vec2 rectSize, float pixelsPerUnit,
                 GlyphQuads& outline, GlyphQuads& fill);
 
+    // The glyphs the text needs when shown at `pixelsPerUnit`, and every digit as well when it
+    // shows one: a number that counts shows the others later.
+    void glyphsOf(const Text& text, float pixelsPerUnit, std::vector<GlyphKey>& out);
+    // Rasterises the glyph unless its atlas holds it already; whether it did.
+    bool prepare(const GlyphKey& key);
+
     // Glyphs rasterised so far, over all sizes and outlines.
     long rasterisations() const;
 
   private:
+    // The atlas sizes a text shown at `pixelsPerUnit` is drawn from.
+    struct Raster {
+        int pixelSize = 0;
+        int outline = 0;  // 0: none
+        float unitsPerPixel = 0;
+    };
+    static Raster rasterOf(const Text& text, float pixelsPerUnit);
     GlyphAtlas& atlas(bool bold, int pixelSize, int outline);
 
     FontFiles files_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/font_face.h"
+#include "engine/ui/glyph_warm_up.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_renderer.h"
 #include "ui_harness.h"
@@ -33,29 +34,67 @@ struct TextScene {
 };
 
 TEST(Text, RasterisesEachGlyphOnceAndNotPerFrame) {
-    TextScene s("0/5");
-    EXPECT_EQ(s.rasterisations(), 3);
+    TextScene s("NO");  // no digits, which the warm-up would add
+    EXPECT_EQ(s.rasterisations(), 2);
     s.harness.frame();
     s.harness.frame();
-    EXPECT_EQ(s.rasterisations(), 3);
+    EXPECT_EQ(s.rasterisations(), 2);
 
-    s.text->text = "5/0";  // the same glyphs in another order
+    s.text->text = "ON";  // the same glyphs in another order
     s.harness.frame();
-    EXPECT_EQ(s.rasterisations(), 3);
+    EXPECT_EQ(s.rasterisations(), 2);
     s.text->fontSize = 62;  // still shown from the same raster size
     s.harness.frame();
-    EXPECT_EQ(s.rasterisations(), 3);
+    EXPECT_EQ(s.rasterisations(), 2);
 
-    s.text->text = "10/5";
+    s.text->text = "NOW";
     s.harness.frame();
-    EXPECT_EQ(s.rasterisations(), 4);
+    EXPECT_EQ(s.rasterisations(), 3);
     s.text->outlineWidth = 4;  // outlined glyphs are rasterised once too
     s.harness.frame();
     s.harness.frame();
-    EXPECT_EQ(s.rasterisations(), 8);
+    EXPECT_EQ(s.rasterisations(), 6);
     ASSERT_GE(s.harness.ui.drawList().batches.size(), 2u);
     EXPECT_EQ(s.harness.ui.drawList().batches[0].vertices[0].color, s.text->outlineColor);
     EXPECT_EQ(s.lastBatch().vertices[0].color, s.text->color);
+}
+
+// A hidden text's glyphs, and every digit once it shows a number, are rasterised ahead a few a
+// frame, so the frame that shows it rasterises nothing.
+TEST(Text, HiddenTextsAreRasterisedAheadAFewGlyphsAFrame) {
+    Text* hidden = nullptr;
+    UiHarness harness([&](Scene& scene) {
+        GameObject& canvas = createCanvas(scene, "Canvas");
+        createElement(canvas.transform(), "Shown", {.size = {600, 100}}).addComponent<Text>().text =
+            "GO";
+        GameObject& praise = createElement(canvas.transform(), "Praise", {.size = {700, 200}});
+        hidden = &praise.addComponent<Text>();
+        hidden->text = "PERFECT x1";
+        hidden->fontSize = 150;
+        hidden->outlineWidth = 6;
+        praise.setActive(false);
+    });
+    harness.ui.setDrawing(true);
+    const auto rasterisations = [&] { return harness.ui.textRenderer().rasterisations(); };
+    long last = 0;
+    int busyFrames = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        harness.frame();
+        const long now = rasterisations();
+        const int shownNow = frame == 0 ? 2 : 0;  // "GO"
+        EXPECT_LE(now - last, GlyphWarmUp::kGlyphsPerFrame + shownNow) << "frame " << frame;
+        busyFrames += now != last;
+        last = now;
+    }
+    constexpr int kGlyphs = 18;  // P E R F C T x, the space and the ten digits
+    EXPECT_EQ(busyFrames, kGlyphs * 2 / GlyphWarmUp::kGlyphsPerFrame) << "plain and outlined";
+
+    hidden->gameObject().setActive(true);
+    harness.frame();
+    hidden->text = "PERFECT x987";
+    harness.frame();
+    EXPECT_EQ(rasterisations(), last);
+    EXPECT_FALSE(harness.ui.drawList().batches.empty());
 }
 
 // The outline copy of a glyph must surround the plain glyph evenly, or outlines look shifted.
