@@ -5,8 +5,9 @@ The bot plays the same run (seed 1, the save's --level) with each build in turn,
 round, the order swapped every round so that a drift in the machine's speed favours neither.
 Each frame's work is the same in every round, so its least time over the rounds is the one least
 disturbed by the rest of the machine: the report gives the median and p95 of those minima per
-build, the least processor time per frame (all threads), and in how many rounds the second
-build used less processor time than the first.
+build, the worst of them (a frame that stalls, such as one that first shows a big text, stalls in
+every round), the least processor time per frame (all threads), and in how many rounds the
+second build used less processor time than the first.
 
   bench/frame_ab.py BUILD_A BUILD_B [--level 90] [--frames 600] [--rounds 4] [--cores 0,1]
                     [--size 720x1280] [--window]
@@ -17,7 +18,7 @@ import argparse
 import shutil
 import statistics
 
-from frame_times import Runner, percentile
+from frame_times import FRAME_BUDGET_MS, Runner, percentile
 
 
 def play(runner, args):
@@ -60,8 +61,11 @@ def main():
           f"cores {args.cores}")
     for build in args.builds:
         frames = least[build]
+        over = sum(f > FRAME_BUDGET_MS for f in frames)
         print(f"{build}: work per frame, least over the rounds: median "
-              f"{statistics.median(frames):.2f} / p95 {percentile(frames, 95):.2f} ms; "
+              f"{statistics.median(frames):.2f} / p95 {percentile(frames, 95):.2f} / p99 "
+              f"{percentile(frames, 99):.2f} / worst {max(frames):.2f} ms, {over} over "
+              f"{FRAME_BUDGET_MS:.1f} ms; "
               f"processor {min(cpu[build]):.1f} ms per frame at least, "
               f"{statistics.median(cpu[build]):.1f} median")
     first, second = args.builds
