@@ -97,19 +97,16 @@ TextRenderer::Raster TextRenderer::rasterOf(const Text& text, float pixelsPerUni
 void TextRenderer::glyphsOf(const Text& text, float pixelsPerUnit, std::vector<GlyphKey>& out) {
     if (text.text.empty() || !(text.fontSize > 0)) return;
     const Raster raster = rasterOf(text, pixelsPerUnit);
-    const FontFace& face = atlas(text.bold, raster.pixelSize, 0).face();
-    if (!face.valid()) return;
-    const auto add = [&](char32_t raw) {
-        const char32_t cp = face.drawable(raw);
+    const auto add = [&](char32_t cp) {
         out.push_back({text.bold, raster.pixelSize, 0, cp});
         if (raster.outline > 0) out.push_back({text.bold, raster.pixelSize, raster.outline, cp});
     };
     bool digits = false;
     for (size_t i = 0; i < text.text.size();) {
-        const char32_t raw = nextCodepoint(text.text, i);
-        if (raw < 0x20) continue;
-        add(raw);
-        digits = digits || (raw >= U'0' && raw <= U'9');
+        const char32_t cp = nextCodepoint(text.text, i);
+        if (cp < 0x20) continue;
+        add(cp);
+        digits = digits || (cp >= U'0' && cp <= U'9');
     }
     if (digits)
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) add(digit);
@@ -118,7 +115,7 @@ void TextRenderer::glyphsOf(const Text& text, float pixelsPerUnit, std::vector<G
 bool TextRenderer::prepare(const GlyphKey& key) {
     GlyphAtlas& holder = atlas(key.bold, key.pixelSize, key.outline);
     const long before = holder.rasterisations();
-    holder.glyph(key.codepoint);
+    holder.glyph(holder.face().drawable(key.codepoint));
     return holder.rasterisations() != before;
 }
 

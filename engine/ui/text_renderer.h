@@ -28,7 +28,8 @@ struct GlyphQuads {
     std::vector<UiLocalVertex> vertices;
 };
 
-// A glyph as one atlas holds it: the face (bold or not) at a pixel size with an outline (0: none).
+// A character as one atlas holds it: the face (bold or not) at a pixel size with an outline
+// (0: none).
 struct GlyphKey {
     bool bold = true;
     int pixelSize = 0;
