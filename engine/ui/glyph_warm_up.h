@@ -23,8 +23,6 @@ class GlyphWarmUp {
     // The scene goes: its canvases with it.
     void reset();
 
-    bool done() const { return pending_.empty(); }
-
   private:
     std::unordered_set<const Canvas*> seen_;
     std::vector<GlyphKey> pending_;  // the largest last
