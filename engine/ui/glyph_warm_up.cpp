@@ -12,7 +12,10 @@ namespace eng {
 void GlyphWarmUp::step(const UiLayout& layout, TextRenderer& text) {
     bool added = false;
     for (const UiCanvasLayout& canvas : layout.canvases()) {
-        if (!seen_.insert(canvas.canvas).second) continue;
+        // Again when the canvas's scale changes (the screen's size did): its glyphs with it.
+        const auto [gathered, fresh] = gatheredAt_.try_emplace(canvas.canvas, canvas.pixelsPerUnit);
+        if (!fresh && gathered->second == canvas.pixelsPerUnit) continue;
+        gathered->second = canvas.pixelsPerUnit;
         for (const Text* t : canvas.canvas->gameObject().getComponentsInChildren<Text>(true))
             text.glyphsOf(*t, canvas.pixelsPerUnit, pending_);
         added = true;
@@ -34,7 +37,7 @@ void GlyphWarmUp::step(const UiLayout& layout, TextRenderer& text) {
 }
 
 void GlyphWarmUp::reset() {
-    seen_.clear();
+    gatheredAt_.clear();
     pending_.clear();
 }
 

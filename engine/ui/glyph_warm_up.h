@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/text_renderer.h"
@@ -24,8 +24,8 @@ class GlyphWarmUp {
     void reset();
 
   private:
-    std::unordered_set<const Canvas*> seen_;
-    std::vector<GlyphKey> pending_;  // the largest last
+    std::unordered_map<const Canvas*, float> gatheredAt_;  // the scale its texts were gathered at
+    std::vector<GlyphKey> pending_;                        // the largest last
 };
 
 }  // namespace eng

@@ -97,6 +97,31 @@ TEST(Text, HiddenTextsAreRasterisedAheadAFewGlyphsAFrame) {
     EXPECT_FALSE(harness.ui.drawList().batches.empty());
 }
 
+// On a screen of another size the texts show at other raster sizes: those are rasterised ahead too.
+TEST(Text, AfterTheScreenChangesSizeHiddenTextsAreRasterisedAheadAgain) {
+    Text* hidden = nullptr;
+    UiHarness harness([&](Scene& scene) {
+        GameObject& canvas = createCanvas(scene, "Canvas");
+        GameObject& praise = createElement(canvas.transform(), "Praise", {.size = {700, 200}});
+        hidden = &praise.addComponent<Text>();
+        hidden->text = "GO";
+        hidden->fontSize = 150;  // 160-pixel glyphs at 720 x 1280, 256 at 1080 x 1920
+        praise.setActive(false);
+    });
+    harness.ui.setDrawing(true);
+    const auto rasterisations = [&] { return harness.ui.textRenderer().rasterisations(); };
+    for (int frame = 0; frame < 5; ++frame) harness.frame();
+    const long atFirstSize = rasterisations();
+    harness.platform.setScreenSize(1080, 1920);
+    for (int frame = 0; frame < 5; ++frame) harness.frame();
+    EXPECT_EQ(rasterisations(), atFirstSize * 2);
+
+    hidden->gameObject().setActive(true);
+    harness.frame();
+    EXPECT_EQ(rasterisations(), atFirstSize * 2);
+    EXPECT_FALSE(harness.ui.drawList().batches.empty());
+}
+
 // The outline copy of a glyph must surround the plain glyph evenly, or outlines look shifted.
 TEST(Text, OutlinedGlyphsSurroundThePlainGlyphsEvenly) {
     TextRenderer library;  // keeps SDL2_ttf running for the faces below
