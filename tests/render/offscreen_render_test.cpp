@@ -439,6 +439,52 @@ TEST(OffscreenRender, RowsChangedInATextureShowAtEverySizeItIsDrawn) {
     expectNear(s.at(78, 12), blue, 2);
 }
 
+// Interface triangles are drawn in runs of one colour, and a texture shown at about its size
+// from its first level alone: neither may change the picture.
+TEST(OffscreenRender, InterfaceColoursAndMipLevelsSurviveDrawingInRunsOfOneColour) {
+    eng::Texture checker("checker", 48, 48);  // one-texel black and white squares
+    checker.repeat = false;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const uint8_t v = (x + y) % 2 ? 255 : 0;
+            checker.setPixel(x, y, v, v, v);
+        }
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    const auto quad = [](eng::UiBatch& batch, eng::Vec2 corner, float size, Color color) {
+        for (const eng::Vec2 uv : {eng::Vec2(0, 0), eng::Vec2(1, 0), eng::Vec2(1, 1),
+                                   eng::Vec2(0, 0), eng::Vec2(1, 1), eng::Vec2(0, 1)})
+            batch.vertices.push_back({Vec3(corner + uv * size, 0), uv, color});
+    };
+    eng::UiDrawList ui;
+    eng::UiBatch& ownSize = ui.batches.emplace_back();
+    ownSize.texture = &checker;
+    quad(ownSize, {0, 0}, 48, red);
+    eng::UiBatch& thirdSize = ui.batches.emplace_back();
+    thirdSize.texture = &checker;
+    quad(thirdSize, {50, 0}, 16, white);
+    eng::UiBatch& plain = ui.batches.emplace_back();
+    quad(plain, {0, 50}, 20, green);
+    quad(plain, {0, 70}, 20, white);
+    for (size_t i = plain.vertices.size() - 6; i < plain.vertices.size(); ++i)  // top to bottom
+        plain.vertices[i].color = plain.vertices[i].position.y < 80 ? red : blue;
+    quad(plain, {0, 100}, 20, blue);
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog(scene);
+        addMainCamera(scene, {0, 0, -5});
+    });
+    s.renderer->setUiDrawList(&ui);
+    s.frame();
+
+    expectNear(s.at(10, 10), {0, 0, 0, 1}, 0);  // texel by texel, tinted
+    expectNear(s.at(11, 10), red, 0);
+    // A third of its size: each pixel centre falls on one texel, so only the mip levels make it
+    // the mean of its texels.
+    expectNear(s.at(54, 4), {0.5f, 0.5f, 0.5f, 1}, 3);
+    expectNear(s.at(10, 60), green, 0);
+    expectNear(s.at(10, 79), {0.5f, 0, 0.5f, 1}, 10);  // halfway down the red-to-blue quad
+    expectNear(s.at(10, 110), blue, 0);
+}
+
 TEST(OffscreenRender, AScreenshotIsThePresentedFrameTopRowFirst) {
     const eng::UiDrawList ui = uiSquare(10, {0, 1, 0, 1});
     OffscreenScene s([](eng::Scene& scene) {

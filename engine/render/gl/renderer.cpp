@@ -16,6 +16,7 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/render_world.h"
+#include "engine/render/ui_flat_runs.h"
 
 namespace eng {
 
@@ -30,6 +31,9 @@ constexpr long kMaxIdleFrames = 300;  // GPU copies of assets not drawn for this
 // meshes are flushed in pieces of about this many triangles, so that its threads draw the
 // nearest pieces while this thread still prepares the rest.
 constexpr long kTrianglesPerFlush = 8000;
+// Under this many texels per pixel (mip level 0.4) an interface texture is drawn from level 0
+// alone: the nearest mip level there is level 0 anyway.
+constexpr float kLevelZeroBelow = 1.32f;
 
 // Rasterisers that run on the CPU, by the start of GL_RENDERER.
 bool isSoftwareRasteriser(const std::string& device) {
@@ -106,7 +110,10 @@ class Renderer::Impl {
     GpuTextureCache textures_;
     // Mesh programs by [lit][textured].
     std::unique_ptr<ShaderProgram> meshPrograms_[2][2];
-    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, uiProgram_;
+    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, uiProgram_,
+        uiFlat_;
+    // Level 0 only, smooth: for interface textures drawn at about their own size.
+    GLuint levelZeroSampler_ = 0;
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, streamBuffer_ = 0;
     GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
     std::vector<float> lineVertices_;
@@ -134,6 +141,13 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
     line_ = std::make_unique<ShaderProgram>(shaders::kLineVertex, shaders::kLineFragment);
     stretch_ = std::make_unique<ShaderProgram>(shaders::kStretchVertex, shaders::kStretchFragment);
     uiProgram_ = std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment);
+    uiFlat_ =
+        std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment, "#define FLAT\n");
+    glGenSamplers(1, &levelZeroSampler_);
+    glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     GLuint buffers[3];
     glGenBuffers(3, buffers);
@@ -174,6 +188,7 @@ Renderer::Impl::~Impl() {
     glDeleteBuffers(3, buffers);
     const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_, lineArray_, uiArray_};
     glDeleteVertexArrays(5, arrays);
+    glDeleteSamplers(1, &levelZeroSampler_);
     if (sceneFramebuffer_) {
         glDeleteFramebuffers(1, &sceneFramebuffer_);
         glDeleteTextures(1, &sceneColor_);
@@ -532,12 +547,14 @@ void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf, bool soft
             uiVertices_.insert(uiVertices_.end(), batch.vertices.begin(), batch.vertices.end());
     if (uiVertices_.empty()) return;
 
-    uiProgram_->use();
-    uiProgram_->set("uTexture", 0);
-    uiProgram_->set("uTransform", worldSpace
-                                      ? builder_.view().viewProjection
+    const Mat4 transform = worldSpace ? builder_.view().viewProjection
                                       : glm::ortho(0.0f, static_cast<float>(width_),
-                                                   static_cast<float>(height_), 0.0f, -1.0f, 1.0f));
+                                                   static_cast<float>(height_), 0.0f, -1.0f, 1.0f);
+    for (ShaderProgram* program : {uiFlat_.get(), uiProgram_.get()}) {
+        program->use();
+        program->set("uTexture", 0);
+        program->set("uTransform", transform);
+    }
     if (!worldSpace) glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -545,14 +562,38 @@ void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf, bool soft
     uploadStream(streamBuffer_, uiVertices_);
     glBindVertexArray(uiArray_);
     glActiveTexture(GL_TEXTURE0);
+    // A software rasteriser draws a screen-aligned textured rectangle on its fast path (about
+    // half the cost) when the colour is the draw's and the texture has one level. A level-0
+    // sampler gives the same picture as the mip levels wherever a pixel spans under about
+    // sqrt(2) texels, where the nearest mip level is level 0.
+    const bool flatRuns = software_ && !worldSpace;
     GLint first = 0;
     for (const UiBatch& batch : ui_->batches) {
         if (!drawnNow(batch) || batch.vertices.empty()) continue;
         glBindTexture(GL_TEXTURE_2D, textures_.get(batch.texture, frame_));
         const auto count = static_cast<GLsizei>(batch.vertices.size());
-        glDrawArrays(GL_TRIANGLES, first, count);
+        if (!flatRuns) {
+            glDrawArrays(GL_TRIANGLES, first, count);
+            first += count;
+            continue;
+        }
+        const bool levelZero = batch.texture && batch.texture->smooth && !batch.texture->repeat &&
+                               largestTexelsPerPixel(batch.vertices, batch.texture->width,
+                                                     batch.texture->height) < kLevelZeroBelow;
+        glBindSampler(0, levelZero ? levelZeroSampler_ : 0);
+        for (const UiRun& run : flatColourRuns(batch.vertices)) {
+            if (run.flat) {
+                uiFlat_->use();
+                uiFlat_->setRgba("uColor", *run.flat);
+            } else {
+                uiProgram_->use();
+            }
+            glDrawArrays(GL_TRIANGLES, first + static_cast<GLint>(run.first),
+                         static_cast<GLsizei>(run.count));
+        }
         first += count;
     }
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }

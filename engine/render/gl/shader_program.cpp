@@ -78,6 +78,9 @@ void ShaderProgram::set(const char* name, Vec3 v) {
 void ShaderProgram::set(const char* name, Color c) {
     glUniform3f(location(name), c.r, c.g, c.b);
 }
+void ShaderProgram::setRgba(const char* name, Color c) {
+    glUniform4f(location(name), c.r, c.g, c.b, c.a);
+}
 void ShaderProgram::set(const char* name, const Mat4& m) {
     glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(m));
 }

@@ -26,6 +26,7 @@ class ShaderProgram {
     void set(const char* name, Vec2 v);
     void set(const char* name, Vec3 v);
     void set(const char* name, Color rgb);  // alpha dropped
+    void setRgba(const char* name, Color rgba);
     void set(const char* name, const Mat4& m);
 
   private:

@@ -296,13 +296,24 @@ void main() {
 }
 )";
 
+// FLAT: the colour is the draw's, for a run of triangles that share one.
 const char* const kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
+#ifdef FLAT
+uniform vec4 uColor;
+#else
 in vec4 vColor;
+#endif
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+#ifdef FLAT
+    fragColor = texture(uTexture, vUv) * uColor;
+#else
+    fragColor = texture(uTexture, vUv) * vColor;
+#endif
+}
 )";
 
 #undef RUZAR_FOG
