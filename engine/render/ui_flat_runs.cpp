@@ -15,8 +15,8 @@ std::optional<Color> flatColour(const UiVertex* triangle) {
 
 }  // namespace
 
-std::vector<UiRun> flatColourRuns(const std::vector<UiVertex>& vertices) {
-    std::vector<UiRun> runs;
+void flatColourRuns(const std::vector<UiVertex>& vertices, std::vector<UiRun>& runs) {
+    runs.clear();
     for (size_t i = 0; i + 3 <= vertices.size(); i += 3) {
         const std::optional<Color> flat = flatColour(&vertices[i]);
         if (!runs.empty() && runs.back().flat == flat) {
@@ -25,7 +25,6 @@ std::vector<UiRun> flatColourRuns(const std::vector<UiVertex>& vertices) {
             runs.push_back({i, 3, flat});
         }
     }
-    return runs;
 }
 
 float largestTexelsPerPixel(const std::vector<UiVertex>& vertices, int textureWidth,

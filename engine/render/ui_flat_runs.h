@@ -16,10 +16,11 @@ struct UiRun {
     std::optional<Color> flat;  // every vertex of the run has this colour
 };
 
-// The batch's triangles in runs, each run of one colour where its triangles share it. A software
-// rasteriser draws a screen-aligned textured rectangle on a fast path only when its colour is a
-// constant of the draw, not a value interpolated from the vertices.
-std::vector<UiRun> flatColourRuns(const std::vector<UiVertex>& vertices);
+// The batch's triangles in runs (replacing `runs`, whose storage is kept from frame to frame),
+// each run of one colour where its triangles share it. A software rasteriser draws a
+// screen-aligned textured rectangle on a fast path only when its colour is a constant of the
+// draw, not a value interpolated from the vertices.
+void flatColourRuns(const std::vector<UiVertex>& vertices, std::vector<UiRun>& runs);
 
 // The most texels one screen pixel spans along an axis anywhere in the triangles (the measure a
 // mip level is chosen by), for a texture of this size; 0 when there are none.

@@ -20,8 +20,9 @@ TEST(UiFlatRuns, TrianglesOfOneColourShareARunAndMixedOnesRunApart) {
     addQuad(v, {10, 0}, {8, 8}, red);
     addQuad(v, {20, 0}, {8, 8}, faded);  // the alpha is part of the colour
     addQuad(v, {30, 0}, {8, 8}, blue);
-    v[v.size() - 1].color = red;  // a gradient: its triangle is not flat
-    const std::vector<UiRun> runs = flatColourRuns(v);
+    v[v.size() - 1].color = red;                     // a gradient: its triangle is not flat
+    std::vector<UiRun> runs{{0, 99, std::nullopt}};  // replaced, not added to
+    flatColourRuns(v, runs);
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].first, 0u);
     EXPECT_EQ(runs[0].count, 12u);
@@ -32,7 +33,8 @@ TEST(UiFlatRuns, TrianglesOfOneColourShareARunAndMixedOnesRunApart) {
     EXPECT_EQ(runs[3].first, 21u);
     EXPECT_EQ(runs[3].count, 3u);
     EXPECT_FALSE(runs[3].flat);
-    EXPECT_TRUE(flatColourRuns({}).empty());
+    flatColourRuns({}, runs);
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST(UiFlatRuns, TexelsPerPixelIsTheLargerStepAlongEitherScreenAxis) {

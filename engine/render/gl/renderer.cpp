@@ -114,6 +114,7 @@ class Renderer::Impl {
         uiFlat_;
     // Level 0 only, smooth: for interface textures drawn at about their own size.
     GLuint levelZeroSampler_ = 0;
+    std::vector<UiRun> uiRuns_;  // of the batch being drawn
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, streamBuffer_ = 0;
     GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
     std::vector<float> lineVertices_;
@@ -562,10 +563,8 @@ void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf, bool soft
     uploadStream(streamBuffer_, uiVertices_);
     glBindVertexArray(uiArray_);
     glActiveTexture(GL_TEXTURE0);
-    // A software rasteriser draws a screen-aligned textured rectangle on its fast path (about
-    // half the cost) when the colour is the draw's and the texture has one level. A level-0
-    // sampler gives the same picture as the mip levels wherever a pixel spans under about
-    // sqrt(2) texels, where the nearest mip level is level 0.
+    // A software rasteriser draws a screen-aligned textured rectangle on its fast path when the
+    // colour is the draw's and the texture has one level (see kLevelZeroBelow).
     const bool flatRuns = software_ && !worldSpace;
     GLint first = 0;
     for (const UiBatch& batch : ui_->batches) {
@@ -581,7 +580,8 @@ void Renderer::Impl::drawUi(bool worldSpace, const Camera* backdropOf, bool soft
                                largestTexelsPerPixel(batch.vertices, batch.texture->width,
                                                      batch.texture->height) < kLevelZeroBelow;
         glBindSampler(0, levelZero ? levelZeroSampler_ : 0);
-        for (const UiRun& run : flatColourRuns(batch.vertices)) {
+        flatColourRuns(batch.vertices, uiRuns_);
+        for (const UiRun& run : uiRuns_) {
             if (run.flat) {
                 uiFlat_->use();
                 uiFlat_->setRgba("uColor", *run.flat);
