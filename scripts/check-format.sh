@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "check-format: clang-format not found" >&2; exit 1; }
-unformatted=$(find app bench content engine fuzz game tests \( -name '*.cpp' -o -name '*.h' \) \
+unformatted=$(find app bench content engine fuzz game tests tools \( -name '*.cpp' -o -name '*.h' \) \
   -print0 | xargs -0 -n 1 -P 8 sh -c 'clang-format --dry-run --Werror "$0" 2>/dev/null || echo "$0"' \
   | sort)
 if [ -n "$unformatted" ]; then

@@ -11,6 +11,7 @@ web=(
   dpkg-dev                                     # apt-get source unpacks the libraries' sources
   fonttools                                    # cuts the fonts down to what the game writes
   libglm-dev fonts-dejavu-core
+  g++ libstb-dev                               # the icon painter, built natively (icon-tool.sh)
 )
 native=(
   cmake g++ make pkg-config git

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/meshes/model_kit.h"
+#include "content/textures/classic_paint.h"
 #include "content/textures/texture_painter.h"
 
 namespace ruzar {
@@ -27,7 +28,7 @@ void add(eng::Mesh& into, const std::shared_ptr<eng::Mesh>& part, const eng::Mat
 }
 
 void wheel(eng::Mesh& into, Vec3 centre, float radius, float width) {
-    add(into, eng::makeCylinder(radius, radius, width, 14), at(centre, kAlongX), 0x3A3F47);
+    add(into, eng::makeCylinder(radius, radius, width, 14), at(centre, kAlongX), kTyre);
     add(into, eng::makeCylinder(radius * 0.55f, radius * 0.55f, width + 0.04f, 10),
         at(centre, kAlongX), 0xE9ECEF);
     add(into, eng::makeCylinder(radius * 0.2f, radius * 0.2f, width + 0.1f, 6), at(centre, kAlongX),
@@ -135,12 +136,12 @@ std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin) {
     const float roofTop = roofAt.y + 0.08f;
     switch (skin) {
         case Skin::Classic: {
-            roof(0xFFD43B);
+            roof(kClassicYellow);
             // An amber beacon and black mudflaps.
             add(*m, eng::makeCylinder(0.15f, 0.15f, 0.08f, 8), at({0.55f, roofTop + 0.04f, -0.4f}),
-                0x343A40);
+                kClassicStripe);
             add(*m, eng::makeCapsule(0.13f, 0.34f, 8, 2), at({0.55f, roofTop + 0.17f, -0.4f}),
-                0xFF922B);
+                kClassicBeacon);
             for (float side : {-1.0f, 1.0f})
                 add(*m, eng::makeBevelledBox({0.55f, 0.5f, 0.05f}, 0.02f),
                     at({side * 1.6f, 0.42f, -2.15f}), 0x212529);

@@ -7,6 +7,8 @@
 #include "content/scenes/hazard_content.h"
 #include "content/scenes/object_kit.h"
 #include "content/scenes/scene_common.h"
+#include "content/textures/classic_paint.h"
+#include "content/textures/colours.h"
 #include "content/textures/textures.h"
 #include "content/textures/track_textures.h"
 #include "engine/physics/box_volume.h"
@@ -53,7 +55,7 @@ constexpr Vec3 kCameraEuler{36, 0, 0};
 
 struct TrackMaterials {
     std::shared_ptr<eng::Material> wall, cup, scenery, star, crystal;
-    std::array<std::shared_ptr<eng::Material>, 6> balls;
+    std::array<std::shared_ptr<eng::Material>, kBallColours.size()> balls;
     std::array<std::shared_ptr<eng::Material>, 3> house, tree;
 };
 
@@ -78,10 +80,9 @@ TrackMaterials makeMaterials(scr_Game& game) {
     m.scenery = material("Scenery", {1, 1, 1, 1}, nullptr);
     m.star = material("StarPlayer", {1, 0.25f, 0.25f, 1}, tex.liveries[0], {1, 1}, 0.6f);
     m.crystal = material("Crystal", {0.75f, 0.95f, 1, 1}, tex.crystal, {1, 1}, 0.9f);
-    const Color ballColours[] = {{1, 0.36f, 0.42f, 1}, {1, 0.78f, 0.2f, 1},  {0.3f, 0.8f, 0.45f, 1},
-                                 {0.25f, 0.62f, 1, 1}, {0.72f, 0.45f, 1, 1}, {1, 0.55f, 0.2f, 1}};
     for (size_t i = 0; i < m.balls.size(); ++i)
-        m.balls[i] = material("Ball" + std::to_string(i), ballColours[i], nullptr, {1, 1}, 0.55f);
+        m.balls[i] =
+            material("Ball" + std::to_string(i), hex(kBallColours[i]), nullptr, {1, 1}, 0.55f);
     // The profile gives the scenery, house and tree materials the beach's textures.
     for (size_t i = 0; i < 3; ++i) {
         m.house[i] = material("Haus" + std::to_string(i + 1), {1, 1, 1, 1}, nullptr);

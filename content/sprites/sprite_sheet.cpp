@@ -1,18 +1,15 @@
 #include "content/sprites/sprite_sheet.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
+
+#include "content/textures/colours.h"
 
 namespace ruzar {
 
 namespace {
 
 constexpr int kPadding = 4;  // keeps neighbours out of filtered and mipmapped samples
-
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/textures/classic_paint.h"
 #include "content/textures/noise.h"
 #include "content/textures/texture_painter.h"
 
@@ -14,7 +15,7 @@ constexpr int kSize = 64;
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 eng::Color classic(float u, float v) {
-    const eng::Color yellow = hex(0xFFD43B), black = hex(0x343A40);
+    const eng::Color yellow = hex(kClassicYellow), black = hex(kClassicStripe);
     const float d = std::fabs(v - 0.5f);
     if (d > 0.1f) return shade(yellow, 0.96f + 0.04f * smoothstep(0.1f, 0.5f, d));
     // A band of diagonal hazard stripes with a thin dark rim.

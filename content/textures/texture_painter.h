@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/color.h"
+#include "content/textures/colours.h"
 #include "engine/render/texture.h"
 
 namespace ruzar {
@@ -16,12 +15,5 @@ using TextureShader = std::function<eng::Color(float u, float v)>;
 
 std::shared_ptr<eng::Texture> paintTexture(std::string name, int width, int height,
                                            const TextureShader& shader);
-
-// 0xRRGGBB as a colour, the way designers pick them.
-eng::Color hex(uint32_t rgb, float alpha = 1.0f);
-eng::Color mix(eng::Color a, eng::Color b, float t);
-// Scales r, g and b by `k`, keeping alpha.
-eng::Color shade(eng::Color c, float k);
-float smoothstep(float edge0, float edge1, float x);
 
 }  // namespace ruzar
