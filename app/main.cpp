@@ -17,6 +17,7 @@
 #include "app/save_show.h"
 #include "app/start_level.h"
 #include "engine/platform/sdl_platform.h"
+#include "game_version.h"
 
 int main(int argc, char** argv) {
     ruzar::OptionsError error;
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << ruzar::usageText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "ruzar " << ruzar::kGameVersion << "\n";
         return 0;
     }
     // One profile in every mode: what a headless run saves is what `save show` reads.

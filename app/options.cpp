@@ -161,6 +161,11 @@ constexpr OptionSpec kOptions[] = {
          o.help = true;
          return std::string();
      }},
+    {"--version", "", "print the game's version", kAllModes, "",
+     [](Options& o, const std::string&) {
+         o.version = true;
+         return std::string();
+     }},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -247,7 +252,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
         if (!error.message.empty()) return std::nullopt;
         given.push_back(spec);
     }
-    if (o.help) return o;  // --help answers whatever else is given
+    if (o.help || o.version) return o;  // --help and --version answer whatever else is given
     error.message = checkConflicts(o, given);
     if (!error.message.empty()) return std::nullopt;
     return o;

@@ -27,6 +27,7 @@ struct Options {
     int scene = 0;              // the scene to show once the game scene has read the profile
     std::string pointerScript;  // taps and drags to replay (see PointerScript)
     bool help = false;
+    bool version = false;
 
     // `ruzar save show [FILE]`
     bool saveShow = false;

@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh          the game, its tests and benchmarks
 #   scripts/install-deps.sh web      the web build (scripts/web.sh)
 #   scripts/install-deps.sh page     the page test: the web build, a browser and npm
+#   scripts/install-deps.sh package  the Debian package and its checks (scripts/package.sh)
 set -euo pipefail
 
 web=(
@@ -22,11 +23,16 @@ native=(
   libbullet-dev libglm-dev libstb-dev
   fonts-dejavu-core
 )
+package=(
+  dpkg-dev                                     # dpkg-shlibdeps names the libraries' packages
+  desktop-file-utils appstream lintian         # the validators of the installed files
+)
 case "${1:-native}" in
   native) packages=("${native[@]}") ;;
   web) packages=("${web[@]}") ;;
   page) packages=("${web[@]}" chromium) ;;
-  *) echo "install-deps: unknown set '$1' (native, web or page)" >&2; exit 2 ;;
+  package) packages=("${package[@]}") ;;
+  *) echo "install-deps: unknown set '$1' (native, web, page or package)" >&2; exit 2 ;;
 esac
 # npm comes with some builds of nodejs, and from Debian's own package elsewhere.
 if [ "${1:-native}" = page ] && ! command -v npm >/dev/null; then packages+=(npm); fi

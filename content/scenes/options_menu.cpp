@@ -9,6 +9,7 @@
 #include "content/sprites/game_sprites.h"
 #include "engine/core/action.h"
 #include "game/menus/ShareApp.h"
+#include "game_version.h"
 
 namespace ruzar {
 
@@ -20,6 +21,7 @@ const eng::Color kPanel{ui::kPanelColour.r, ui::kPanelColour.g, ui::kPanelColour
 constexpr int kOptionsSortingOrder = 2;  // over the game's interface and its gem balance
 const eng::Color kRate{1, 0.78f, 0.25f, 1};
 const eng::Color kQuit{1, 0.45f, 0.42f, 1};
+const eng::Color kVersionInk{0.45f, 0.42f, 0.5f, 1};  // quiet on the panel's cream
 constexpr eng::Vec2 kRowSize{440, 104};
 constexpr float kIconSize = 76;
 constexpr int kLabelSize = 44;
@@ -100,6 +102,12 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
                   {eng::bindAction<&ShareApp::PP>(services, "ShareApp.PP")});
     ui::pressable(row(s, "Quit", p, -320, kQuit, "QUIT"), click,
                   {eng::bindAction<&ShareApp::Quit>(services, "ShareApp.Quit")});
+    // The version a player reports a problem with, small under the last row.
+    eng::Text& version = ui::text(s, "Version", p, at(ui::kCentre, {0, -400}, {400, 40}),
+                                  "v" + std::string(kGameVersion), 26);
+    version.color = kVersionInk;
+    version.bold = false;
+    version.outlineWidth = 0;
     menu.setActive(false);
 }
 

@@ -31,6 +31,8 @@ TEST(Options, EachModeTakesItsOptions) {
         {"save", "show", "--data-dir", "d"},
         {"save", "show", "f.dat"},
         {"--headless", "--screenshot", "s.png", "--help"},  // help answers anything
+        {"--levels", "3", "--version"},                     // and so does the version
+        {"save", "show", "--version"},
     };
     for (const auto& args : accepted) {
         const Parsed p = parse(args);
@@ -39,6 +41,8 @@ TEST(Options, EachModeTakesItsOptions) {
     const Parsed p = parse({"--headless", "--bot", "--levels", "4", "--seed", "12", "--data-dir",
                             "d", "--dump-scene", "s.json", "--size", "10x20"});
     ASSERT_TRUE(p.options);
+    EXPECT_FALSE(p.options->version);
+    EXPECT_TRUE(parse({"--headless", "--version"}).options->version);
     EXPECT_TRUE(p.options->headless && p.options->bot && p.options->seedGiven);
     EXPECT_EQ(p.options->levels, 4);
     EXPECT_EQ(p.options->seed, 12u);
@@ -98,7 +102,7 @@ TEST(Options, TheHelpListsEveryOption) {
     for (const char* option :
          {"--headless", "--frames N", "--bot", "--levels N", "--seed S", "--data-dir DIR",
           "--screenshot FILE.png", "--size WxH", "--dump-scene FILE.json", "--pointer FILE",
-          "--help", "save show [FILE]"})
+          "--help", "--version", "save show [FILE]"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
