@@ -13,6 +13,7 @@ mirror=${RUZAR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 root=$(mktemp -d /tmp/ruzar-fresh-root.XXXXXX)
 trap 'rm -rf "$root"' EXIT
+chmod 755 "$root"  # it becomes /, which every user must be able to enter
 step() {
   echo "== $*"
   SECONDS=0
@@ -34,8 +35,8 @@ before=$(in_root dpkg-query -W -f='${Package}\n' | sort)
 
 step "apt-get install ./$(basename "$deb")"
 in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o Dpkg::Use-Pty=0 "./tmp/$(basename "$deb")" |
-  tail -n 3
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o Dpkg::Use-Pty=0 \
+  "./tmp/$(basename "$deb")" | grep -E '^(Need to get|After this operation)|^Setting up ruzar'
 took
 echo "   $(($(in_root dpkg-query -W -f='${Package}\n' | wc -l) - $(wc -l <<<"$before"))) packages added"
 
