@@ -32,6 +32,9 @@ GameMeshes build() {
     m.slidingWall = makeSlidingWall(kSlidingWallLength);
     m.barrel = makeBarrel();
     m.flames = makeFlames();
+    m.lampPost = makeLampPost();
+    m.lampBulb = makeLampBulb();
+    m.lightPool = makeLightPool();
     m.mapIsland = makeMapIsland();
     fill<MapObject>(m.mapObjects, makeMapObject);
     return m;

@@ -10,6 +10,7 @@
 #include "content/meshes/forest_meshes.h"
 #include "content/meshes/hazard_meshes.h"
 #include "content/meshes/house_meshes.h"
+#include "content/meshes/lamp_meshes.h"
 #include "content/meshes/machine_meshes.h"
 #include "content/meshes/map_meshes.h"
 #include "content/meshes/scene_piece.h"
@@ -46,6 +47,9 @@ struct GameMeshes {
 
     // hazard_meshes.h: vertex-coloured, for an untextured white material.
     std::shared_ptr<eng::Mesh> binMonster, pufferfish, slidingWall, barrel, flames;
+
+    // lamp_meshes.h: the night beach's lamps.
+    std::shared_ptr<eng::Mesh> lampPost, lampBulb, lightPool;
 
     // map_meshes.h: the map's island and its objects, by MapObject (scenery material).
     std::shared_ptr<eng::Mesh> mapIsland;

@@ -349,9 +349,9 @@ void buildGameScene(eng::Scene& s) {
     addOptionsMenu(s, canvas, game, w.click);
     addConsentPanel(s, canvas, w);
 
-    eng::GameObject& machine = addTrack(s, game, perm);
-    addShop(s, {*game.obj_shop->getComponent<anim_button>(), canvas.gameObject(),
-                machine.transform(), w.click});
+    eng::Transform& machineModel = addTrack(s, game, perm);
+    addShop(s, {*game.obj_shop->getComponent<anim_button>(), canvas.gameObject(), machineModel,
+                w.click});
     addPlatformNotice(s);
     addFadeOverlay(s);
 }

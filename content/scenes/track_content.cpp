@@ -4,6 +4,7 @@
 
 #include "content/meshes/meshes.h"
 #include "content/patterns/ball_patterns.h"
+#include "content/scenes/beach_styles.h"
 #include "content/scenes/hazard_content.h"
 #include "content/scenes/object_kit.h"
 #include "content/scenes/scene_common.h"
@@ -29,7 +30,11 @@
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/play/scr_Staubsauger.h"
+#include "game/presentation/anim_pullField.h"
+#include "game/presentation/anim_sizePop.h"
 #include "game/presentation/anim_water.h"
+#include "game/presentation/camera_feel.h"
+#include "game/presentation/fling_trails.h"
 #include "game/presentation/scr_Material.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
@@ -66,7 +71,7 @@ TrackMaterials makeMaterials(scr_Game& game) {
     // The shared track materials the beach colours: the sand shows as painted unless a beach
     // gives the ground a colour of its own (its alpha says how much).
     game.mat_ground =
-        material("Ground", {0, 0, 0, 0}, tex.sand, {kTrackWidth / tile, kStageLength / tile});
+        material("Ground", {0, 0, 0, 0}, tex.sands[0], {kTrackWidth / tile, kStageLength / tile});
     game.mat_ground->tintByAlpha = true;
     game.mat_water = material("Water", {0, 0.25f, 1, 1}, tex.water, {120, 260}, 0.8f);
     game.mat_bridge = material("Bridge", {0.9f, 0.6f, 0.3f, 1}, tex.woodPlanks);
@@ -161,6 +166,20 @@ void addFloaties(eng::Scene& s, eng::Transform& gap, const TrackMaterials& m) {
     }
 }
 
+// One side of a perfect stage's celebration: a cannon of confetti beside the cup, with a shower
+// of gold stars and a second, higher burst of confetti that go off with it.
+eng::ParticleEffect& addCelebration(eng::Scene& s, eng::Transform& cup, float side) {
+    eng::ParticleEffect& cannon =
+        effect(s, side < 0 ? "ConfettiL" : "ConfettiR", cup, {side * 9, 2, -1},
+               eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1});
+    effect(s, "Stars", cannon.transform(), {-side * 3, 4, 0}, eng::ParticleEffect::Preset::Sparkle,
+           {1, 0.85f, 0.3f, 1});
+    eng::ParticleEffect& high = effect(s, "ConfettiHigh", cannon.transform(), {-side * 5, 9, 2},
+                                       eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1});
+    high.transform().setLocalScale(eng::Vec3(1.4f));
+    return cannon;
+}
+
 eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& stage = s.createTemplate("Stage");
@@ -202,10 +221,8 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     // Slippery, so that what hits the raised deck drops into the pit instead of clinging to it.
     addBox(bridge, {0.6f, 11, kTrackWidth}, {-0.3f, 5.5f, 0}).setFriction(0);
     cup.tr_bridge = &bridge.transform();
-    cup.ps = {&effect(s, "ConfettiL", cupObject.transform(), {-9, 2, -1},
-                      eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1}),
-              &effect(s, "ConfettiR", cupObject.transform(), {9, 2, -1},
-                      eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1})};
+    cup.ps = {&addCelebration(s, cupObject.transform(), -1),
+              &addCelebration(s, cupObject.transform(), 1)};
     cup.psHell = &effect(s, "BridgeSparkle", cupObject.transform(), {0, 1, 2},
                          eng::ParticleEffect::Preset::Sparkle, {1, 0.95f, 0.6f, 1});
 
@@ -251,6 +268,16 @@ eng::GameObject& makeBall(eng::Scene& s, eng::Transform& pattern, const PatternC
     (void)body;
     ball.addComponent<eng::SphereVolume>().setRadius(0.5f);
     ball.addComponent<eng::BlobShadow>().radius = 0.55f;
+    // Off until the ball is flung (FlingTrails); the ball's own colour tints it.
+    auto& trail = ball.addComponent<eng::Trail>();
+    trail.lifetime = 0.3f;
+    trail.startWidth = 0.8f;
+    trail.endWidth = 0;
+    trail.minVertexDistance = 0.4f;
+    trail.emitting = false;
+    trail.material = mat;
+    trail.colorGradient = eng::Gradient({{{1, 1, 1, 1}, 0}}, {{0.85f, 0}, {0, 1}});
+    trail.setEnabled(false);
     return ball;
 }
 
@@ -324,7 +351,40 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
     }
 }
 
-eng::GameObject& addMachine(eng::Scene& s, scr_Game& game) {
+// The pull zone's look: a soft field on the ground over the zone's reach and rings that close in
+// on its centre. Under the zone, so it follows its place, size and activation.
+void addPullField(eng::Scene& s, eng::Transform& zone) {
+    const GameMeshes& meshes = gameMeshes();
+    const GameTextures& tex = gameTextures();
+    eng::GameObject& fieldObject = s.create("Field", &zone);
+    auto field = material("PullField", {0.3f, 0.85f, 1, 0.5f}, tex.pullField);
+    field->shading = eng::Material::Shading::Transparent;
+    field->emission = {0.05f, 0.2f, 0.28f, 1};
+    meshObject(s, "Disc", &fieldObject.transform(), meshes.lightPool, field, {0, 0.04f, 0},
+               {kPullZoneRadius, 1, kPullZoneRadius});
+    auto& look = fieldObject.addComponent<anim_pullField>();
+    for (int i = 0; i < anim_pullField::kRings; ++i) {
+        auto ring = material("PullRing" + std::to_string(i), {0.5f, 0.95f, 1, 0}, tex.pullRing);
+        ring->shading = eng::Material::Shading::Transparent;
+        ring->emission = {0.15f, 0.4f, 0.5f, 1};
+        eng::GameObject& r = meshObject(s, "Ring", &fieldObject.transform(), meshes.lightPool, ring,
+                                        {0, 0.06f + 0.01f * static_cast<float>(i), 0},
+                                        {kPullZoneRadius, 1, kPullZoneRadius});
+        look.tr_rings.emplace_back(&r.transform());
+        look.mat_rings.push_back(ring);
+    }
+    look.fl_radius = kPullZoneRadius;
+}
+
+// The growth's burst: gold stars thrown up and out from the machine, around it rather than
+// over it, so the pop shows.
+eng::ParticleEffect& addGrowthBurst(eng::Scene& s, eng::Transform& machine) {
+    return effect(s, "GrowthBurst", machine, {0, 1.5f, kMachineModelShift},
+                  eng::ParticleEffect::Preset::Sparkle, {1, 0.9f, 0.45f, 1});
+}
+
+// Returns the machine's model.
+eng::Transform& addMachine(eng::Scene& s, scr_Game& game) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& machine = s.create("Player");
     machine.setTag("Player");
@@ -374,8 +434,17 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game) {
     // The third child is the body's renderer that a perfect stage paints with the star
     // material: a coat a little larger than the body of the skin worn (the shop puts the skins
     // on the machine), drawing nothing until then.
-    meshObject(s, "StarCoat", &machine.transform(), meshes.machineBody, nullptr,
-               {0, -0.04f, kMachineModelShift}, Vec3(kStarCoatGrowth));
+    eng::GameObject& coat =
+        meshObject(s, "StarCoat", &machine.transform(), meshes.machineBody, nullptr,
+                   {0, -0.04f, kMachineModelShift}, Vec3(kStarCoatGrowth));
+    // The skins go on the model, which pops with the coat as the machine grows; the machine's own
+    // scale is its size.
+    eng::GameObject& model = s.create("Model", &machine.transform());
+    auto& pop = machine.addComponent<anim_sizePop>();
+    pop.tr_parts = {&coat.transform(), &model.transform()};
+    pop.ps_burst = &addGrowthBurst(s, machine.transform());
+    machine.addComponent<FlingTrails>();
+    machine.addComponent<CameraFeel>();
 
     eng::GameObject& zone = s.create("PullZone");
     zone.setLayer(kLayerPull);
@@ -385,15 +454,16 @@ eng::GameObject& addMachine(eng::Scene& s, scr_Game& game) {
     sphere.setRadius(kPullZoneRadius);
     sphere.setTrigger(true);
     zone.addComponent<scr_Staubsauger>();
+    addPullField(s, zone.transform());
     player.tr_targetStaubsauger = &zone.transform();
     player.scr_game = &game;
-    return machine;
+    return model.transform();
 }
 
-void addWorld(eng::Scene& s, scr_Game& game) {
+// The beach's look turns the sun.
+void addWorld(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
     eng::GameObject& sun = s.create("Sun");
-    sun.transform().setLocalEulerAngles({52, -35, 0});
-    sun.addComponent<eng::DirectionalLight>();
+    addBeachLook(s, sun.addComponent<eng::DirectionalLight>(), game.mat_ground, m.wall);
 
     meshObject(s, "Water", nullptr, gameMeshes().waterSurface, game.mat_water,
                {0, kWaterLevel, 700}, {900, 1, 1800});
@@ -411,18 +481,18 @@ void addCameraRig(eng::Scene& s) {
     camera.transform().setInterpolateDrawing(true);  // it follows the machine step by step
 }
 
-eng::GameObject& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
+eng::Transform& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
     const TrackMaterials m = makeMaterials(game);
     wireBeachTextures(perm, m);
     game.pref_stage = &makeStageTemplate(s, game, m);
     addPatternTemplates(s, game, m);
     addSceneryTemplates(s, game, m);
-    eng::GameObject& machine = addMachine(s, game);
-    addWorld(s, game);
+    eng::Transform& machineModel = addMachine(s, game);
+    addWorld(s, game, m);
 
     eng::GameObject& star = s.create("StarMaterial");
     star.addComponent<scr_Material>().mat_starPlayer = m.star;
-    return machine;
+    return machineModel;
 }
 
 }  // namespace ruzar

@@ -7,7 +7,8 @@ namespace ruzar {
 
 GameTextures makeGameTextures() {
     GameTextures t;
-    t.sand = makeSandTexture();
+    for (int i = 0; i < kSandKinds; ++i)
+        t.sands[static_cast<size_t>(i)] = makeSandTexture(static_cast<Sand>(i));
     t.water = makeWaterTexture();
     t.woodPlanks = makeWoodPlankTexture();
     t.marking = makeMarkingTexture();
@@ -28,6 +29,8 @@ GameTextures makeGameTextures() {
     t.crystal = makeCrystalTexture();
     t.blobShadow = makeBlobShadowTexture();
     t.softDot = makeSoftDotTexture();
+    t.pullField = makePullFieldTexture();
+    t.pullRing = makePullRingTexture();
     for (int i = 0; i < kSkinCount; ++i)
         t.liveries[static_cast<size_t>(i)] = makeLiveryTexture(static_cast<Skin>(i));
     return t;

@@ -6,6 +6,7 @@
 #include "content/textures/house_textures.h"
 #include "content/textures/livery_textures.h"
 #include "content/textures/object_palette.h"
+#include "content/textures/track_textures.h"
 #include "content/textures/tree_textures.h"
 #include "engine/render/texture.h"
 
@@ -14,14 +15,15 @@ namespace ruzar {
 // Every texture of the game, made once on first use. Scene builders hand them to materials.
 struct GameTextures {
     // The track (see track_textures.h for how they tile).
-    std::shared_ptr<eng::Texture> sand, water, woodPlanks, marking, bonusLineGround;
+    std::array<std::shared_ptr<eng::Texture>, kSandKinds> sands;  // by Sand
+    std::shared_ptr<eng::Texture> water, woodPlanks, marking, bonusLineGround;
     // Palettes for the scenery material, one per beach environment (object_palette.h).
     std::shared_ptr<eng::Texture> t_normal, t_orange, t_dark, t_pink, t_ice, t_blue;
     // House sets: walls, roof, trim for the three house materials.
     HouseTextureSet txt_red, txt_orange, txt_yellow, txt_lila;
     // Tree materials: needles, leaves, wood; each indexed by the tree index 0..4.
     TreeTextureSet txt_baum1, txt_baum2, txt_baum3;
-    std::shared_ptr<eng::Texture> crystal, blobShadow, softDot;
+    std::shared_ptr<eng::Texture> crystal, blobShadow, softDot, pullField, pullRing;
     std::array<std::shared_ptr<eng::Texture>, kSkinCount> liveries;  // by Skin
 };
 

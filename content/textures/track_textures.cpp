@@ -20,10 +20,24 @@ float grain(float u, float v, int size, uint32_t seed) {
 
 }  // namespace
 
-std::shared_ptr<eng::Texture> makeSandTexture() {
+std::shared_ptr<eng::Texture> makeSandTexture(Sand sand) {
     constexpr int kSize = 128;
-    const eng::Color low = hex(0xE9C98C), base = hex(0xF4DCA6), high = hex(0xFFF1CE);
-    return paintTexture("sand", kSize, kSize, [&](float u, float v) {
+    // Hollows, the sand itself, the ripples' crests.
+    struct Tones {
+        const char* name;
+        uint32_t low, base, high;
+    };
+    static constexpr Tones kTones[kSandKinds] = {
+        {"sand_golden", 0xE9C98C, 0xF4DCA6, 0xFFF1CE},
+        {"sand_apricot", 0xE3A57C, 0xEFBF95, 0xFBDDBA},
+        {"sand_moonlit", 0x8E97A6, 0xA9B0BA, 0xC9CED4},
+        {"sand_sugar", 0xEFA2C2, 0xF7C1D8, 0xFFE6F1},
+        {"sand_snow", 0xB9CCE4, 0xE2ECF7, 0xFFFFFF},
+        {"sand_seabed", 0xC9C7B0, 0xDDDCC6, 0xF2F1E2},
+    };
+    const Tones& t = kTones[static_cast<int>(sand)];
+    const eng::Color low = hex(t.low), base = hex(t.base), high = hex(t.high);
+    return paintTexture(t.name, kSize, kSize, [&](float u, float v) {
         const float patches = fractalNoise(u * 4, v * 4, 4, 4, 11);
         // Wind ripples: whole waves per tile keep the seam invisible.
         const float warp = valueNoise(u * 3, v * 3, 3, 12) * 1.4f;

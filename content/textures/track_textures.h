@@ -12,8 +12,11 @@ namespace ruzar {
 inline constexpr float kTrackTile =
     6.0f;  // world units one tile of sand or water is meant to cover
 
-// Warm sand with wind ripples and grains; meant for the ground as it is (coloured, not a mask).
-std::shared_ptr<eng::Texture> makeSandTexture();
+// The ground of each beach: wind ripples and grains in the beach's own sand (or snow), meant for
+// the ground as it is (coloured, not a mask).
+enum class Sand { Golden, Apricot, Moonlit, Sugar, Snow, Seabed };
+inline constexpr int kSandKinds = 6;
+std::shared_ptr<eng::Texture> makeSandTexture(Sand sand);
 // Light ripples on near-white, so the water material's colour tints it.
 std::shared_ptr<eng::Texture> makeWaterTexture();
 // Four pale planks along u, with gaps, grain and nails; the bridge colour tints it.

@@ -23,9 +23,15 @@ glm::ivec4 Camera::viewportPixels() const {
     return {low, high - low};
 }
 
+Mat4 Camera::viewPlacement() const {
+    Mat4 placement = transform().drawMatrix();
+    placement[3] += Vec4(viewOffset, 0);
+    return placement;
+}
+
 Mat4 Camera::viewMatrix() const {
     // The view looks down -z in GL terms; our objects look along +z. Scale is not part of a view.
-    const Mat4 world = transform().drawMatrix();
+    const Mat4 world = viewPlacement();
     const Vec3 position(world[3]);
     const Vec3 forward = glm::normalize(Vec3(world[2]));
     const Vec3 up = glm::normalize(Vec3(world[1]));

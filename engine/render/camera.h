@@ -39,6 +39,12 @@ class Camera final : public Behaviour<Camera> {
     Vec2 viewportOrigin{0, 0};  // fractions of the screen, from the bottom left
     Vec2 viewportSize{1, 1};
     Ref<Transform> objectSet;  // none: every object not in another camera's set
+    // Added to the drawn position, never to the transform: a shake or a lag that the game's
+    // camera placement does not see.
+    Vec3 viewOffset{0, 0, 0};
+
+    // Where the camera draws from: its drawn placement moved by `viewOffset`.
+    Mat4 viewPlacement() const;
 
     // Width over height of the viewport on the screen of the camera's engine.
     float aspect() const;
@@ -64,6 +70,7 @@ class Camera final : public Behaviour<Camera> {
         v.visit("viewportOrigin", viewportOrigin);
         v.visit("viewportSize", viewportSize);
         v.visit("objectSet", objectSet);
+        v.visit("viewOffset", viewOffset);
     }
 };
 

@@ -101,7 +101,7 @@ bool FrameBuilder::visible(Vec3 center, float radius) const {
 }
 
 void FrameBuilder::build(const RenderWorld& world, const Camera& camera) {
-    const Mat4 placement = camera.transform().drawMatrix();
+    const Mat4 placement = camera.viewPlacement();
     view_.view = camera.viewMatrix();
     view_.projection = camera.projectionMatrix();
     view_.viewProjection = view_.projection * view_.view;

@@ -18,16 +18,16 @@ using Texture = eng::Texture;
 
 std::vector<const Texture*> allTextures(const ruzar::GameTextures& t) {
     std::vector<const Texture*> out = {
-        t.sand.get(),       t.water.get(),           t.woodPlanks.get(),
-        t.marking.get(),    t.bonusLineGround.get(), t.t_normal.get(),
-        t.t_orange.get(),   t.t_dark.get(),          t.t_pink.get(),
-        t.t_ice.get(),      t.t_blue.get(),          t.crystal.get(),
-        t.blobShadow.get(), t.softDot.get()};
+        t.water.get(),    t.woodPlanks.get(), t.marking.get(), t.bonusLineGround.get(),
+        t.t_normal.get(), t.t_orange.get(),   t.t_dark.get(),  t.t_pink.get(),
+        t.t_ice.get(),    t.t_blue.get(),     t.crystal.get(), t.blobShadow.get(),
+        t.softDot.get(),  t.pullField.get(),  t.pullRing.get()};
     for (const auto* set : {&t.txt_red, &t.txt_orange, &t.txt_yellow, &t.txt_lila})
         for (const auto& x : *set) out.push_back(x.get());
     for (const auto* set : {&t.txt_baum1, &t.txt_baum2, &t.txt_baum3})
         for (const auto& x : *set) out.push_back(x.get());
     for (const auto& x : t.liveries) out.push_back(x.get());
+    for (const auto& x : t.sands) out.push_back(x.get());
     return out;
 }
 
@@ -79,7 +79,8 @@ TEST(GameTextures, EveryTextureIsSizedNamedOnceAndNotFlat) {
 }
 
 TEST(GameTextures, ThePaintersDrawTheSamePixelsEveryTime) {
-    EXPECT_EQ(ruzar::makeSandTexture()->pixels, ruzar::gameTextures().sand->pixels);
+    EXPECT_EQ(ruzar::makeSandTexture(ruzar::Sand::Snow)->pixels,
+              ruzar::gameTextures().sands[static_cast<size_t>(ruzar::Sand::Snow)]->pixels);
     EXPECT_EQ(ruzar::makeHouseTextures(ruzar::HouseColour::Lila)[1]->pixels,
               ruzar::gameTextures().txt_lila[1]->pixels);
     EXPECT_EQ(ruzar::makeTreeTextures(ruzar::TreeMaterial::Needles)[4]->pixels,
@@ -90,8 +91,9 @@ TEST(GameTextures, ThePaintersDrawTheSamePixelsEveryTime) {
 
 TEST(GameTextures, TilingTexturesHaveNoSeams) {
     const auto& t = ruzar::gameTextures();
-    std::vector<const Texture*> tiling = {t.sand.get(), t.water.get(), t.woodPlanks.get(),
-                                          t.marking.get(), t.bonusLineGround.get()};
+    std::vector<const Texture*> tiling = {t.water.get(), t.woodPlanks.get(), t.marking.get(),
+                                          t.bonusLineGround.get()};
+    for (const auto& x : t.sands) tiling.push_back(x.get());
     for (const auto* set : {&t.txt_red, &t.txt_orange, &t.txt_yellow, &t.txt_lila}) {
         tiling.push_back((*set)[0].get());
         tiling.push_back((*set)[1].get());

@@ -67,6 +67,8 @@ class Shop : public PlayTest {
     }
 
     eng::Transform& shopParent() { return object("ShopCanvas/ShopPanel/Shop").transform(); }
+    // The machine's model, which wears the skins.
+    eng::Transform& wearer() { return object("Player/Model").transform(); }
     // The page button on show (the shop shows one at a time).
     eng::GameObject& pageButton() {
         eng::GameObject* shown = nullptr;
@@ -101,7 +103,7 @@ class Shop : public PlayTest {
         return out;
     }
     std::vector<std::string> onDisplay() { return shownSkins(shopParent()); }
-    std::vector<std::string> worn() { return shownSkins(machine()); }
+    std::vector<std::string> worn() { return shownSkins(wearer()); }
 };
 
 // The page of `skin` in its select state (owned) or its buy state.
@@ -123,7 +125,7 @@ TEST_F(Shop, AFirstLaunchOwnsSkinZeroWearsItAndOpensOnItsSelectPage) {
     EXPECT_EQ(worn(), std::vector<std::string>{"CLASSIC"});
     // Every skin has a display copy, a page button and a copy on the machine.
     EXPECT_EQ(shopParent().childCount(), 1 + 2 * 6);  // the pedestal, then the pages
-    EXPECT_EQ(machine().childCount(), 3 + 6);
+    EXPECT_EQ(wearer().childCount(), 6);
 
     openShop();
     expectPage(shownPage(), "CLASSIC", true);
@@ -143,7 +145,7 @@ TEST_F(Shop, TheSkinOnShowTurnsOnItsPedestalAndTheWornOneStaysStill) {
     const eng::Quat before = turnOf(shopParent()).localRotation();
     frames(30);
     EXPECT_GT(eng::angleBetween(before, turnOf(shopParent()).localRotation()), 5.0f);
-    EXPECT_TRUE(eng::approxEqual(turnOf(machine()).localRotation(), eng::kIdentityRotation));
+    EXPECT_TRUE(eng::approxEqual(turnOf(wearer()).localRotation(), eng::kIdentityRotation));
 }
 
 TEST_F(Shop, PagingWrapsBothWaysAndLeavesTheMachineAsItWas) {

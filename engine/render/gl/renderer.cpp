@@ -289,7 +289,7 @@ void Renderer::Impl::render(Engine& engine) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Camera* main = world_->mainCamera();
     if (cameras.empty()) {
-        const Color& c = world_->settings.fogColor;
+        const Color c = world_->settings.seenFog();
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -328,7 +328,7 @@ void Renderer::Impl::setSceneUniforms(ShaderProgram& program) {
     program.set("uViewProjection", view.viewProjection);
     program.set("uCameraPosition", view.position);
     program.set("uCameraForward", view.forward);
-    program.set("uFogColor", s.fogColor);
+    program.set("uFogColor", s.seenFog());
     const float span = std::max(s.fogEnd - s.fogStart, 1e-3f);
     program.set("uFogParams", Vec3(s.fogStart, 1.0f / span, view.fog ? 1.0f : 0.0f));
 }
@@ -346,8 +346,8 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
     switch (camera.clear) {
         case Camera::Clear::Sky:
         case Camera::Clear::SolidColor: {
-            const Color& c = camera.clear == Camera::Clear::Sky ? world_->settings.fogColor
-                                                                : camera.backgroundColor;
+            const Color c = camera.clear == Camera::Clear::Sky ? world_->settings.seenFog()
+                                                               : camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -465,7 +465,7 @@ void Renderer::Impl::drawSky() {
     sky_->set("uCameraForward", view.forward);
     sky_->set("uRightSpan", view.right * (view.tanHalfFov * view.aspect));
     sky_->set("uUpSpan", view.up * view.tanHalfFov);
-    sky_->set("uHorizon", s.fogColor);
+    sky_->set("uHorizon", s.seenFog());
     sky_->set("uZenith", s.skyColor);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyArray_);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/scene.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/material.h"
+
+namespace ruzar {
+
+// The object that dresses the game scene as the profile's beach (BeachLook): each beach's light,
+// sky, fog reach, sand and rails, and the night beach's lamps. `ground` and `rail` are the
+// track's shared materials.
+void addBeachLook(eng::Scene& s, eng::DirectionalLight& sun, std::shared_ptr<eng::Material> ground,
+                  std::shared_ptr<eng::Material> rail);
+
+}  // namespace ruzar

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/game_object.h"
+#include "engine/core/maths.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/material.h"
+
+namespace ruzar {
+
+// How one beach is lit and dressed beyond its colours: the sun, the ambient fill, the sky above
+// the fog, how far the fog reaches, the ground's sand and the rails beside the track, and whether
+// lamps stand along the track.
+struct BeachStyle {
+    eng::Vec3 sunEuler;  // degrees; the sun shines along the rotated forward axis
+    eng::Color sunColor;
+    float sunIntensity;
+    eng::Color ambient;
+    eng::Color sky;       // the top of the sky; its horizon is the beach's fog colour
+    eng::Color fogLight;  // how brightly the fog shows (RenderSettings::fogLight)
+    float fogStart, fogEnd;
+    std::shared_ptr<eng::Texture> sand;
+    eng::Color rail;
+    bool lamps;
+};
+
+// Dresses the scene as the profile's beach (scr_Perm::environment) when the scene starts, and on
+// a beach with lamps stands a copy of `pref_lamp` every `fl_lampSpacing` along both rails of
+// every stage once the level is laid out.
+class BeachLook final : public eng::Behaviour<BeachLook> {
+  public:
+    std::vector<BeachStyle> styles;  // one per beach, in beach order
+    eng::Ref<eng::DirectionalLight> sun;
+    std::shared_ptr<eng::Material> mat_ground, mat_rail;
+    eng::Ref<eng::GameObject> pref_lamp;  // its origin stands on the rail's top
+    float fl_lampSpacing = 24;
+
+    void onStart() override;
+    void onFrame() override;
+
+    void fields(eng::FieldVisitor& v) override {
+        v.visit("sun", sun);
+        v.visit("pref_lamp", pref_lamp);
+        v.visit("fl_lampSpacing", fl_lampSpacing);
+        v.visit("bl_lampsPlaced", bl_lampsPlaced);
+    }
+
+    // The style of the profile's beach.
+    const BeachStyle& style() const;
+
+  private:
+    void placeLamps();
+
+    bool bl_lampsPlaced = false;
+};
+
+}  // namespace ruzar

@@ -1,0 +1,74 @@
+#include "game/presentation/camera_feel.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/render/render_world.h"
+
+namespace ruzar {
+
+namespace {
+
+constexpr float kFlingShake = 0.45f;  // world units
+constexpr float kPerfectShake = 0.8f;
+constexpr float kShakeSeconds = 0.35f;    // it dies away over this
+constexpr float kHoldAfterGrowth = 0.2f;  // the grown machine is seen at the old distance
+constexpr float kEaseBack = 0.7f;         // then the view eases back over this
+
+// 0 .. 1 with a soft start and end.
+float smooth(float t) {
+    t = std::fmin(std::fmax(t, 0.0f), 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+void CameraFeel::onStart() {
+    player = gameObject().getComponent<scr_Player>();
+    if (const eng::RenderWorld* world = scene().engine().module<eng::RenderWorld>())
+        camera = world->mainCamera();
+}
+
+void CameraFeel::onFrame() {
+    if (!camera || !player) return;
+    const float dt = scene().engine().time().deltaTime;
+    const MachineMoments::Frame now = moments_.update();
+    if (now.stopped) {
+        fl_shake = kFlingShake;
+        fl_shakeTime = 0;
+    }
+    if (now.perfect) {
+        fl_shake = kPerfectShake;
+        fl_shakeTime = 0;
+    }
+    if (now.growthStarted) {
+        v3_heldDistance = player->v3_cameraDistance;
+        bl_holding = true;
+        fl_release = -1;
+    }
+    if (now.growthEnded) fl_release = 0;
+
+    eng::Vec3 offset{0, 0, 0};
+    if (bl_holding) {
+        // The camera stands at the machine less its offset: keep the offset it had.
+        float hold = 1;
+        if (fl_release >= 0) {
+            fl_release += dt;
+            hold = 1 - smooth((fl_release - kHoldAfterGrowth) / kEaseBack);
+            if (hold <= 0) bl_holding = false;
+        }
+        offset += (player->v3_cameraDistance - v3_heldDistance) * hold;
+    }
+    if (fl_shakeTime < kShakeSeconds) {
+        fl_shakeTime += dt;
+        const float left = std::fmax(0.0f, 1 - fl_shakeTime / kShakeSeconds);
+        const float a = fl_shake * left * left;
+        const float t = fl_shakeTime;
+        offset += eng::Vec3(std::sin(t * 91.0f), std::sin(t * 73.0f + 1.3f) * 0.8f,
+                            std::sin(t * 57.0f + 2.1f) * 0.4f) *
+                  a;
+    }
+    camera->viewOffset = offset;
+}
+
+}  // namespace ruzar
