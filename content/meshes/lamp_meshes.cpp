@@ -1,7 +1,7 @@
 #include "content/meshes/lamp_meshes.h"
 
 #include "content/meshes/model_kit.h"
-#include "content/textures/texture_painter.h"
+#include "content/textures/colours.h"
 #include "engine/render/primitives.h"
 
 namespace ruzar {

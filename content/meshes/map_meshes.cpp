@@ -7,6 +7,7 @@
 #include "content/meshes/beach_items.h"
 #include "content/meshes/model_kit.h"
 #include "content/meshes/tree_models.h"
+#include "content/textures/noise.h"
 
 namespace ruzar {
 
@@ -244,6 +245,28 @@ std::shared_ptr<eng::Mesh> makeMapObject(MapObject object) {
     return m;
 }
 
+// One sand lobe of the map's island: a flat top at height 1 (scaled to the lobe), a rounded
+// shoulder whose facets catch the sun, and a dark band of wet sand where it meets the water.
+// Low-poly facets in a few tones of sand, so the top reads as dunes in the light.
+std::shared_ptr<eng::Mesh> mapLobe(float height) {
+    const float top = kMapIslandTop * height;
+    const std::vector<Vec2> profile = {{0, -0.6f},   {1.06f, -0.6f},       {1.06f, 0.02f},
+                                       {1, 0.06f},   {0.93f, top * 0.55f}, {0.84f, top * 0.85f},
+                                       {0.68f, top}, {0.4f, top},          {0, top}};
+    auto lobe = eng::makeLathe(profile, 22, true);
+    colourTriangles(*lobe, [top](Vec3 c) {
+        const float r = std::hypot(c.x, c.z);
+        if (c.y < 0.04f) return eng::Color{0.8f, 0.7f, 0.56f, 1};  // wet sand at the water
+        // Dunes: each facet a little lighter or darker, the shoulder a touch darker still.
+        const float dune = fractalNoise(c.x * 3 + 8, c.z * 3 + 8, 64, 2, 71);
+        const float k =
+            0.96f + 0.12f * dune -
+            0.06f * std::fmax(0.0f, (r - 0.6f) / 0.4f) * (c.y < top - 0.01f ? 1.0f : 0.0f);
+        return eng::Color{k, k * 0.98f, k * 0.94f, 1};
+    });
+    return lobe;
+}
+
 std::shared_ptr<eng::Mesh> makeMapIsland() {
     auto m = newModel("map_island");
     // Lobes of one sand mound, each a little lower than the last so their tops never meet.
@@ -253,8 +276,8 @@ std::shared_ptr<eng::Mesh> makeMapIsland() {
     constexpr Lobe kLobes[] = {
         {0, 0, 13, 19, 1}, {-6, -11, 9, 8, 0.92f}, {7, 9, 7, 9, 0.85f}, {-5, 13, 6, 6, 0.8f}};
     for (const Lobe& lobe : kLobes)
-        addSandIsland(*m, at({lobe.x, 0, lobe.z}, {0, 0, 0}, {1, lobe.height, 1}), lobe.rx,
-                      lobe.rz);
+        add(*m, mapLobe(lobe.height), at({lobe.x, 0, lobe.z}, {0, 0, 0}, {lobe.rx, 1, lobe.rz}),
+            Swatch::Sand);
     const std::vector<Vec2> meadow = {{0, 0.3f}, {1, 0.3f}, {0.92f, 0.43f}, {0, 0.45f}};
     add(*m, eng::makeLathe(meadow, 9, true), at({-1, 0, 2}, {0, 20, 0}, {6, 1, 8}), Swatch::Leaf);
     // Rocks along the shore.

@@ -118,6 +118,22 @@ eng::GameObject& makeLampTemplate(eng::Scene& s) {
 
 }  // namespace
 
+void addMapLook(eng::Scene& s, eng::DirectionalLight& sun) {
+    auto& look = s.create("MapLook").addComponent<BeachLook>();
+    look.styles = {{{50, -35, 0},
+                    {1, 0.96f, 0.88f, 1},
+                    1.0f,
+                    {0.45f, 0.48f, 0.58f, 1},
+                    {0.42f, 0.72f, 0.98f, 1},
+                    {1, 1, 1, 1},
+                    60,
+                    320,
+                    {},
+                    {},
+                    false}};
+    look.sun = &sun;
+}
+
 void addBeachLook(eng::Scene& s, eng::DirectionalLight& sun, std::shared_ptr<eng::Material> ground,
                   std::shared_ptr<eng::Material> rail) {
     eng::GameObject& object = s.create("BeachLook");

@@ -14,4 +14,8 @@ namespace ruzar {
 void addBeachLook(eng::Scene& s, eng::DirectionalLight& sun, std::shared_ptr<eng::Material> ground,
                   std::shared_ptr<eng::Material> rail);
 
+// The map scene's look, whatever the beach: a clear noon over the island. Every scene sets the
+// whole look, since the render settings outlive the scene that set them.
+void addMapLook(eng::Scene& s, eng::DirectionalLight& sun);
+
 }  // namespace ruzar

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/meshes/meshes.h"
+#include "content/scenes/beach_styles.h"
 #include "content/scenes/object_kit.h"
 #include "content/scenes/scene_common.h"
 #include "content/scenes/ui_builder.h"
@@ -23,6 +24,7 @@ using eng::Vec3;
 using ui::at;
 
 const eng::Color kWater{0.2f, 0.7f, 0.95f, 1};
+const eng::Color kPriceOutline{0.12f, 0.1f, 0.26f, 1};
 
 // Where each map object stands, in unlocking order, and its turn about y in degrees.
 struct Placement {
@@ -59,8 +61,7 @@ constexpr Floaty kFloaties[] = {{FloatyKind::SwimRing, {-16, 0, -6}},
 
 void addIsland(eng::Scene& s, scr_Map& map) {
     eng::GameObject& sun = s.create("Sun");
-    sun.transform().setLocalEulerAngles({55, -30, 0});
-    sun.addComponent<eng::DirectionalLight>();
+    addMapLook(s, sun.addComponent<eng::DirectionalLight>());
 
     const GameTextures& tex = gameTextures();
     meshObject(s, "Water", nullptr, gameMeshes().waterSurface,
@@ -107,6 +108,10 @@ void addInterface(eng::Scene& s, scr_Map& map, scr_Sounds& sounds) {
         .sprite = gameSprites().gem;
     map.txt_cost =
         &ui::text(s, "Cost", buy.transform(), at({0.5f, 0.5f}, {40, 0}, {260, 110}), "", 72);
+    // A dark outline keeps the price readable in white and in the grey of a price out of reach,
+    // on the button's colour and on its greyed one.
+    map.txt_cost->outlineColor = kPriceOutline;
+    map.txt_cost->outlineWidth = 4;
     map.but_Buy = &buy;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr float kSeconds = 0.7f;
 constexpr float kDepth = 0.3f;    // the first stretch: 30 % taller
 constexpr float kBounces = 2.2f;  // swings a second
-constexpr float kDieAway = 0.2f;  // seconds for the swing to fall to a third
+constexpr float kDieAway = 0.3f;  // seconds for the swing to fall to a third
 }  // namespace
 
 float anim_sizePop::stretchAt(float t) {

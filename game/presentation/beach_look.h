@@ -32,7 +32,8 @@ struct BeachStyle {
 // every stage once the level is laid out.
 class BeachLook final : public eng::Behaviour<BeachLook> {
   public:
-    std::vector<BeachStyle> styles;  // one per beach, in beach order
+    // One per beach, in beach order; a scene with one style (the map) shows it on every beach.
+    std::vector<BeachStyle> styles;
     eng::Ref<eng::DirectionalLight> sun;
     std::shared_ptr<eng::Material> mat_ground, mat_rail;
     eng::Ref<eng::GameObject> pref_lamp;  // its origin stands on the rail's top

@@ -24,13 +24,12 @@ float smooth(float t) {
 }  // namespace
 
 void CameraFeel::onStart() {
-    player = gameObject().getComponent<scr_Player>();
     if (const eng::RenderWorld* world = scene().engine().module<eng::RenderWorld>())
         camera = world->mainCamera();
 }
 
 void CameraFeel::onFrame() {
-    if (!camera || !player) return;
+    if (!camera) return;
     const float dt = scene().engine().time().deltaTime;
     const MachineMoments::Frame now = moments_.update();
     if (now.stopped) {
@@ -41,8 +40,12 @@ void CameraFeel::onFrame() {
         fl_shake = kPerfectShake;
         fl_shakeTime = 0;
     }
+    const eng::Vec3 machine = transform().position();
+    const eng::Vec3 placed = camera->transform().position();  // where the machine put it
     if (now.growthStarted) {
-        v3_heldDistance = player->v3_cameraDistance;
+        // The physics steps of this frame have placed the camera, and the growth has not yet
+        // moved it: this is the offset from before the growth.
+        v3_heldDistance = machine - placed;
         bl_holding = true;
         fl_release = -1;
     }
@@ -50,14 +53,14 @@ void CameraFeel::onFrame() {
 
     eng::Vec3 offset{0, 0, 0};
     if (bl_holding) {
-        // The camera stands at the machine less its offset: keep the offset it had.
+        // Drawn at the machine less the offset it had, however far the machine has put it.
         float hold = 1;
         if (fl_release >= 0) {
             fl_release += dt;
             hold = 1 - smooth((fl_release - kHoldAfterGrowth) / kEaseBack);
             if (hold <= 0) bl_holding = false;
         }
-        offset += (player->v3_cameraDistance - v3_heldDistance) * hold;
+        offset += (machine - v3_heldDistance - placed) * hold;
     }
     if (fl_shakeTime < kShakeSeconds) {
         fl_shakeTime += dt;

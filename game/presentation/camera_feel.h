@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "game/play/scr_Player.h"
 #include "game/presentation/machine_moments.h"
 
 namespace ruzar {
@@ -15,14 +14,12 @@ namespace ruzar {
 class CameraFeel final : public eng::Behaviour<CameraFeel> {
   public:
     eng::Ref<eng::Camera> camera;  // the main camera, found at the start step
-    eng::Ref<scr_Player> player;   // the machine's controller, found at the start step
 
     void onStart() override;
     void onFrame() override;
 
     void fields(eng::FieldVisitor& v) override {
         v.visit("camera", camera);
-        v.visit("player", player);
         v.visit("fl_shake", fl_shake);
         v.visit("fl_shakeTime", fl_shakeTime);
         v.visit("v3_heldDistance", v3_heldDistance);
