@@ -267,7 +267,10 @@ eng::GameObject& makeBall(eng::Scene& s, eng::Transform& pattern, const PatternC
     auto& body = ball.addComponent<eng::RigidBody>();
     (void)body;
     ball.addComponent<eng::SphereVolume>().setRadius(0.5f);
-    ball.addComponent<eng::BlobShadow>().radius = 0.55f;
+    // Wide and dark enough to show past the ball as the camera looks down on it.
+    auto& shadow = ball.addComponent<eng::BlobShadow>();
+    shadow.radius = 0.8f;
+    shadow.opacity = 0.6f;
     // Off until the ball is flung (FlingTrails); the ball's own colour tints it.
     auto& trail = ball.addComponent<eng::Trail>();
     trail.lifetime = 0.3f;
@@ -383,8 +386,14 @@ eng::ParticleEffect& addGrowthBurst(eng::Scene& s, eng::Transform& machine) {
                   eng::ParticleEffect::Preset::Sparkle, {1, 0.9f, 0.45f, 1});
 }
 
-// Returns the machine's model.
-eng::Transform& addMachine(eng::Scene& s, scr_Game& game) {
+// What of the machine the rest of the scene dresses: the model the skins go on, and its dust,
+// which the beach colours.
+struct MachineParts {
+    eng::Transform& model;
+    eng::ParticleEffect& dust;
+};
+
+MachineParts addMachine(eng::Scene& s, scr_Game& game) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& machine = s.create("Player");
     machine.setTag("Player");
@@ -457,13 +466,13 @@ eng::Transform& addMachine(eng::Scene& s, scr_Game& game) {
     addPullField(s, zone.transform());
     player.tr_targetStaubsauger = &zone.transform();
     player.scr_game = &game;
-    return model.transform();
+    return {model.transform(), dust};
 }
 
 // The beach's look turns the sun.
-void addWorld(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
+void addWorld(eng::Scene& s, scr_Game& game, const TrackMaterials& m, eng::ParticleEffect& dust) {
     eng::GameObject& sun = s.create("Sun");
-    addBeachLook(s, sun.addComponent<eng::DirectionalLight>(), game.mat_ground, m.wall);
+    addBeachLook(s, sun.addComponent<eng::DirectionalLight>(), game.mat_ground, m.wall, dust);
 
     meshObject(s, "Water", nullptr, gameMeshes().waterSurface, game.mat_water,
                {0, kWaterLevel, 700}, {900, 1, 1800});
@@ -487,12 +496,12 @@ eng::Transform& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
     game.pref_stage = &makeStageTemplate(s, game, m);
     addPatternTemplates(s, game, m);
     addSceneryTemplates(s, game, m);
-    eng::Transform& machineModel = addMachine(s, game);
-    addWorld(s, game, m);
+    const MachineParts machine = addMachine(s, game);
+    addWorld(s, game, m, machine.dust);
 
     eng::GameObject& star = s.create("StarMaterial");
     star.addComponent<scr_Material>().mat_starPlayer = m.star;
-    return machineModel;
+    return machine.model;
 }
 
 }  // namespace ruzar

@@ -8,6 +8,7 @@
 #include "engine/core/maths.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_effect.h"
 
 namespace ruzar {
 
@@ -15,16 +16,17 @@ namespace ruzar {
 // the fog, how far the fog reaches, the ground's sand and the rails beside the track, and whether
 // lamps stand along the track.
 struct BeachStyle {
-    eng::Vec3 sunEuler;  // degrees; the sun shines along the rotated forward axis
-    eng::Color sunColor;
-    float sunIntensity;
-    eng::Color ambient;
-    eng::Color sky;       // the top of the sky; its horizon is the beach's fog colour
-    eng::Color fogLight;  // how brightly the fog shows (RenderSettings::fogLight)
-    float fogStart, fogEnd;
-    std::shared_ptr<eng::Texture> sand;
-    eng::Color rail;
-    bool lamps;
+    eng::Vec3 sunEuler{50, -35, 0};  // degrees; the sun shines along the rotated forward axis
+    eng::Color sunColor{1, 1, 1, 1};
+    float sunIntensity = 1;
+    eng::Color ambient{0.45f, 0.48f, 0.58f, 1};
+    eng::Color sky{0.42f, 0.72f, 0.98f, 1};  // the top of the sky; its horizon is the fog colour
+    eng::Color fogLight{1, 1, 1, 1};         // how brightly the fog shows (RenderSettings)
+    float fogStart = 60, fogEnd = 320;
+    std::shared_ptr<eng::Texture> sand = nullptr;  // none: the ground keeps its texture
+    eng::Color rail{1, 1, 1, 1};
+    eng::Color dust{1, 1, 1, 1};  // the machine's dust: sand by day, a faint grey by night
+    bool lamps = false;
 };
 
 // Dresses the scene as the profile's beach (scr_Perm::environment) when the scene starts, and on
@@ -36,6 +38,7 @@ class BeachLook final : public eng::Behaviour<BeachLook> {
     std::vector<BeachStyle> styles;
     eng::Ref<eng::DirectionalLight> sun;
     std::shared_ptr<eng::Material> mat_ground, mat_rail;
+    eng::Ref<eng::ParticleEffect> ps_dust;
     eng::Ref<eng::GameObject> pref_lamp;  // its origin stands on the rail's top
     float fl_lampSpacing = 24;
 
@@ -44,6 +47,7 @@ class BeachLook final : public eng::Behaviour<BeachLook> {
 
     void fields(eng::FieldVisitor& v) override {
         v.visit("sun", sun);
+        v.visit("ps_dust", ps_dust);
         v.visit("pref_lamp", pref_lamp);
         v.visit("fl_lampSpacing", fl_lampSpacing);
         v.visit("bl_lampsPlaced", bl_lampsPlaced);
