@@ -4,7 +4,8 @@
 # that the removal leaves none of the package's files. Needs root and the Debian mirror.
 #   scripts/check-deb-fresh-root.sh DEB [BASE.tar]
 # BASE.tar, a tarball of a `debootstrap --variant=minbase bookworm` root, saves the bootstrap
-# when the check runs again; without it the root is bootstrapped from the mirror.
+# when the check runs again; without it the root is bootstrapped from the mirror. With
+# RUZAR_FRESH_ROOT_SHOT=FILE.png the title drawn there is kept.
 set -euo pipefail
 deb=$(realpath "${1:?usage: check-deb-fresh-root.sh DEB [BASE.tar]}")
 base=${2:-}
@@ -47,6 +48,16 @@ took
 save=$root/home/player/.local/share/Ruzar/RuzarAvoRored/data2.dat
 [ -s "$save" ] || { echo "check-deb-fresh-root: no profile at ${save#"$root"}" >&2; exit 1; }
 echo "   the profile: ${save#"$root"} ($(stat -c %s "$save") bytes)"
+
+# The title drawn offscreen: the GL context, the installed fonts and the painted assets.
+step "ruzar --screenshot, as that user"
+in_root su - player -c 'ruzar --screenshot title.png --frames 30 --size 360x640' 2>&1 |
+  grep -v -e '^ALSA lib' -e 'no sound device' || true
+shot=$root/home/player/title.png
+[ -s "$shot" ] || { echo "check-deb-fresh-root: no screenshot" >&2; exit 1; }
+took
+echo "   ${shot#"$root"} ($(stat -c %s "$shot") bytes)"
+[ -z "${RUZAR_FRESH_ROOT_SHOT:-}" ] || cp "$shot" "$RUZAR_FRESH_ROOT_SHOT"
 
 files=$(in_root dpkg -L ruzar | sort)
 step "apt-get remove ruzar"
