@@ -5,7 +5,8 @@ that level (ruzar --level), once per seed, each run in its own process.
     scripts/bot-win-rate.py [--ruzar build/ruzar] [--levels 1-30,35-90/5] [--runs 20] [--jobs N]
 
 Prints one row per level: runs, won, the share of runs with at least one perfect stage, the
-balls lost to hazards per run, and the mean cup margin (counted - needed) of the judged cups."""
+balls lost to hazards per run, and the mean cup margin (counted - needed) of the judged cups;
+then, for the bonus levels (every fifth), the gems the bonus line paid per run and per ball."""
 import argparse
 import concurrent.futures
 import json
@@ -64,8 +65,24 @@ def main():
             print(f"{level:5d} {len(runs):5d} {won:4d} {100 * won / len(runs):6.0f}"
                   f" {100 * perfect / len(runs):9.0f} {lost:9.1f} {margin:7.1f}", flush=True)
         print(f"all   {total:5d} {total_won:4d} {100 * total_won / total:6.0f}")
+        print_bonus({l: [futures[(l, s)].result() for s in range(1, args.runs + 1)]
+                     for l in levels if l % 5 == 0})
         if args.patterns:
             print_patterns([f.result() for f in futures.values()])
+
+
+def print_bonus(runs_by_level):
+    # Every fifth level ends in the bonus line, which pays a gem per ball it counts; a run lost
+    # before it brings nothing in.
+    if not runs_by_level:
+        return
+    print("bonus level  runs  reached  gems/run  gems/ball")
+    for level, runs in runs_by_level.items():
+        lines = [r["cups"][-1] for r in runs if r["cups"][-1]["counted"] or r["won"]]
+        gems = sum(c["counted"] for c in lines)
+        balls = sum(c["max"] for c in lines)
+        print(f"{level:11d} {len(runs):5d} {len(lines):8d} {gems / len(runs):9.1f}"
+              f" {gems / balls if balls else 0:10.2f}")
 
 
 def print_patterns(runs):

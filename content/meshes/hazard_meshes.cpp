@@ -93,16 +93,21 @@ std::shared_ptr<eng::Mesh> makeSlidingWall(float length) {
     // A chunky barrier of red and white blocks, on two dark feet with warning lamps.
     constexpr int kBlocks = 8;
     const float block = length / kBlocks;
-    for (int i = 0; i < kBlocks; ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) * block - length * 0.5f;
-        add(*m, eng::makeBevelledBox({block, 1.1f, 0.5f}, 0.06f), at({x, 1.35f, 0}),
-            i % 2 == 0 ? 0xF03E3E : 0xF8F9FA);
-    }
+    // Two rows of blocks, the upper one shifted by a stripe, over feet 0.9 tall.
+    constexpr float kRow = 0.8f;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < kBlocks; ++i) {
+            const float x = (static_cast<float>(i) + 0.5f) * block - length * 0.5f;
+            add(*m, eng::makeBevelledBox({block, kRow, 0.6f}, 0.06f),
+                at({x, 0.9f + kRow * (static_cast<float>(row) + 0.5f), 0}),
+                (i + row) % 2 == 0 ? 0xF03E3E : 0xF8F9FA);
+        }
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (length * 0.5f - 0.6f);
-        add(*m, eng::makeBevelledBox({0.26f, 0.9f, 0.26f}, 0.05f), at({x, 0.45f, 0}), 0x495057);
-        add(*m, eng::makeBevelledBox({1.0f, 0.14f, 0.8f}, 0.04f), at({x, 0.07f, 0}), 0x343A40);
-        add(*m, eng::makeIcosphere(0.2f, 1), at({x, 2.1f, 0}), 0xFFA94D);
+        add(*m, eng::makeBevelledBox({0.3f, 0.9f, 0.3f}, 0.05f), at({x, 0.45f, 0}), 0x495057);
+        add(*m, eng::makeBevelledBox({1.1f, 0.16f, 0.9f}, 0.04f), at({x, 0.08f, 0}), 0x343A40);
+        add(*m, eng::makeIcosphere(0.24f, 1), at({x, kSlidingWallHeight - 0.2f + 0.24f, 0}),
+            0xFFA94D);
     }
     return m;
 }

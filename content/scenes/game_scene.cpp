@@ -17,11 +17,16 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menus/Scr_PP.h"
 #include "game/menus/scr_Notification.h"
+#include "game/play/scr_Player.h"
 #include "game/presentation/anim_Popup.h"
 #include "game/presentation/anim_PopupText.h"
 #include "game/presentation/anim_taptostart.h"
 #include "game/presentation/anim_winPanel.h"
 #include "game/presentation/anim_winshine.h"
+#include "game/presentation/hide_on_show.h"
+#include "game/presentation/level_cap_fit.h"
+#include "game/presentation/level_caption.h"
+#include "game/presentation/steer_hint.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
@@ -34,7 +39,8 @@ namespace {
 using eng::Vec2;
 using ui::at;
 using ui::fill;
-using ui::kBottomLeft, ui::kBottomRight, ui::kCentre, ui::kTopCentre, ui::kTopRight;
+using ui::kBottomCentre, ui::kBottomLeft, ui::kBottomRight, ui::kCentre, ui::kTopCentre,
+    ui::kTopLeft, ui::kTopRight;
 using ui::kRoundButton;
 
 // Saturated pastels on a bright beach.
@@ -53,7 +59,8 @@ const eng::Color kLevelCellDone{0.36f, 0.85f, 0.45f, 1};
 const eng::Color kBodyText{0.25f, 0.22f, 0.38f, 1};
 const eng::Color kLost{1, 0.42f, 0.4f, 1};
 const eng::Color kRays{1, 0.95f, 0.7f, 0.55f};
-const eng::Color kBackdrop{0.1f, 0.12f, 0.22f, 0.35f};
+const eng::Color kBackdrop{0.1f, 0.12f, 0.22f, 0.6f};
+const eng::Color kCard{1, 0.98f, 0.95f, 1};
 
 // What the interface builders share: the run controller the buttons drive, and the click that
 // every button but a purchase plays.
@@ -70,6 +77,13 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
     game.obj_titel =
         &ui::textPair(s, "Title", canvas, at(kCentre, {0, 340}, {680, 260}), "RUZAR\nAVO RORED", 84)
              .plain->gameObject();
+
+    // Under the title, the level a tap starts; it goes with the title.
+    eng::Image& levelPill = ui::panel(s, "LevelPill", game.obj_titel->transform(),
+                                      at(kCentre, {0, -175}, {300, 84}), kLevelCap);
+    const ui::TextPair level =
+        ui::textPair(s, "Level", levelPill.transform(), fill(), "LEVEL 1", 50);
+    levelPill.gameObject().addComponent<LevelCaption>().texts = {level.plain, level.out};
 
     eng::GameObject& tts = ui::element(s, "TapToStart", canvas, at(kCentre, {0, -300}, {640, 200}));
     ui::textPair(s, "Prompt", tts.transform(), at(kCentre, {0, 40}, {640, 90}), "TAP TO START", 60);
@@ -100,18 +114,23 @@ void addTitleScreen(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
 void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
     auto& levelBar = bar.addComponent<scr_LevelBar>();
     const GameSprites& sprites = gameSprites();
+    // Round caps: a disc for the level, a disc for the next level too, widened with round
+    // ends for "NEW BEACH" (LevelCapFit rounds it off once it is labelled).
     const auto cap = [&](const char* name, float width, int fontSize) {
         eng::Image& image =
-            ui::image(s, name, bar.transform(), at(kCentre, {0, 0}, {width, 64}), kLevelCap);
+            ui::image(s, name, bar.transform(), at(kCentre, {0, 0}, {width, 72}), kLevelCap);
         image.sprite = sprites.levelCap;
         image.type = eng::Image::Type::Sliced;
         image.raycastTarget = false;
         ui::textPair(s, "Label", image.transform(), fill(), "1", fontSize);
         return &image;
     };
-    levelBar.img_first = cap("First", 72, 40);
+    levelBar.img_first = cap("First", 72, 42);
     // Wide enough for "NEW BEACH" before a new beach.
-    levelBar.img_last = cap("Last", 186, 25);
+    levelBar.img_last = cap("Last", 180, 26);
+    auto& fit = bar.addComponent<LevelCapFit>();
+    fit.img_cap = levelBar.img_last;
+    fit.numberFontSize = 42;
 
     eng::GameObject& cell = s.createTemplate("LevelCell");
     auto& rect = cell.addComponent<eng::RectTransform>();
@@ -137,38 +156,44 @@ void addLevelBar(eng::Scene& s, eng::GameObject& bar) {
 void addHud(eng::Scene& s, eng::Transform& canvas, eng::Transform& gemsCanvas, scr_Game& game) {
     // The cups find the balance texts as child 1 of the panel and that child's child 0.
     const ui::TextPair balance =
-        ui::gemBalance(s, "Gems", gemsCanvas, at(kTopRight, {-130, -80}, {220, 84}));
+        ui::gemBalance(s, "Gems", gemsCanvas, at(kTopRight, {-118, -58}, {200, 76}));
     game.obj_gems = &balance.plain->transform().parent()->gameObject();
     game.txt_myCrystal = balance.plain;
     game.txt_myCrystalOut = balance.out;
 
-    // Shown while a run is under way; the level bar builds itself inside.
-    eng::GameObject& bar = ui::element(s, "LevelBar", canvas, at(kTopCentre, {0, -180}, {520, 64}));
+    // The upper middle of the screen is where the track ahead shows its balls, hazards and cup,
+    // so the run's texts keep below the machine, where the track has been swept already: the
+    // level bar along the bottom edge, the score over it, the pop-up texts between the score and
+    // the machine, and the praise stamped over the machine itself.
+    eng::GameObject& bar =
+        ui::element(s, "LevelBar", canvas, at(kBottomCentre, {0, 64}, {520, 72}));
     bar.setActive(false);
     game.obj_gridLevel = &bar;
     addLevelBar(s, bar);
 
-    // The score bounces to 1.5 times its size on every ball, clear of the bar above it.
+    // The score bounces to 1.5 times its size on every ball.
     const ui::TextPair score =
-        ui::textPair(s, "Score", canvas, at(kTopCentre, {0, -320}, {420, 140}), "0", 112);
+        ui::textPair(s, "Score", canvas, at(kBottomCentre, {0, 180}, {420, 140}), "0", 96);
     score.plain->gameObject().setActive(false);
     game.txt_score = score.plain;
     game.txt_scoreOut = score.out;
 
-    // Each pop-up text has a place of its own below the score: praise, size-up and bonus can
-    // show together.
-    const auto popup = [&](const char* name, const char* words, float y, int fontSize, bool bonus) {
+    // Each pop-up text has a place of its own, so praise, size-up and bonus can show together:
+    // the praise stamped over the machine as its bridge opens, the other two between the machine
+    // and the score.
+    const auto popup = [&](const char* name, const char* words, eng::Vec2 anchor, float y,
+                           int fontSize, bool bonus) {
         eng::GameObject& o =
-            ui::textPair(s, name, canvas, at(kCentre, {0, y}, {680, fontSize * 1.4f}), words,
+            ui::textPair(s, name, canvas, at(anchor, {0, y}, {680, fontSize * 1.4f}), words,
                          fontSize)
                 .plain->gameObject();
         o.setActive(false);
         o.addComponent<anim_PopupText>().bl_bonus = bonus;
         return &o;
     };
-    game.obj_perfectText = popup("PerfectText", "PERFECT", 120, 88, false);
-    game.obj_sizeText = popup("SizeText", "SIZE UP!", -5, 72, false);
-    game.obj_bonusText = popup("BonusText", "BONUS STAGE", -110, 64, true);
+    game.obj_perfectText = popup("PerfectText", "PERFECT", kCentre, -120, 88, false);
+    game.obj_sizeText = popup("SizeText", "SIZE UP!", kBottomCentre, 395, 64, false);
+    game.obj_bonusText = popup("BonusText", "BONUS STAGE", kBottomCentre, 318, 56, true);
 }
 
 constexpr float kPanelWidth = 560;  // narrow enough for a tall phone's canvas
@@ -218,8 +243,9 @@ struct ResultPanel {
     TextSlots level, score, best;
     eng::Color continueColor;
     const char* continueLabel;
-    const char* outcome = nullptr;  // a caption under the level, in the colour of a loss
-    bool won = false;               // the win's look: a hue-cycling panel over turning light rays
+    const char* ribbon;  // the outcome, on the ribbon across the card's top
+    eng::Color ribbonColor;
+    bool won = false;  // the win's look: a hue-cycling panel over turning light rays
 };
 
 // Light rays behind the win panel, two sets turning opposite ways.
@@ -234,33 +260,53 @@ void addShineRays(eng::Scene& s, eng::Transform& parent) {
     }
 }
 
-// A result panel, hidden. Its items appear in this order: level, the outcome, score, best, what
-// `extra` adds (the win's reward), continue.
+// A result panel, hidden. It shows as an opaque card over the dimmed track, popping in with a
+// ribbon that names the outcome, and clears the run's pop-up texts away; its items then appear
+// on it in this order: level, score, best, what `extra` adds (the win's reward), continue.
 void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, const ResultPanel& r,
                     const std::function<void(eng::Transform&)>& extra = nullptr) {
-    // The game dims behind the panel; the win's rays turn between the two. Drawn in this
-    // order, and shown and hidden together; the dim and the rays are soft, drawn with the game
-    // at its resolution, which leaves the gem counter above the dim.
+    // The dim and the win's rays are soft, drawn with the game at its resolution, which leaves
+    // the gem counter above the dim.
     eng::GameObject& shown = ui::element(s, r.name, canvas, fill());
+    shown.addComponent<HideOnShow>().hide = {w.game.obj_perfectText, w.game.obj_sizeText,
+                                             w.game.obj_bonusText};
     ui::image(s, "Dim", shown.transform(), fill(), kBackdrop).soft = true;
     if (r.won) addShineRays(s, shown.transform());
-    eng::Image& panel =
-        ui::panel(s, "Panel", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, 800}), kPanel);
+    // An opaque card under the panel's colour: the win's hue cycles over it at its own alpha,
+    // and nothing of the track shows through.
+    eng::Image& card =
+        ui::panel(s, "Card", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, 800}), kCard);
+    card.gameObject().addComponent<anim_Popup>();
+    eng::Image& panel = ui::panel(s, "Panel", card.transform(), fill(), kPanel);
     if (r.won) panel.gameObject().addComponent<anim_winPanel>().win = true;
+    eng::Image& ribbon =
+        ui::panel(s, "Ribbon", card.transform(), at(kCentre, {0, 405}, {480, 104}), r.ribbonColor);
+    ui::textPair(s, "Caption", ribbon.transform(), fill(), r.ribbon, 44);
 
     eng::Transform& p = panel.transform();
-    r.level.bind(panelText(s, "Level", p, 300, 80, r.items));
-    if (r.outcome) {
-        const ui::TextPair outcome = panelText(s, "Outcome", p, 195, 56, r.items);
-        outcome.plain->text = outcome.out->text = r.outcome;
-        outcome.out->color = kLost;
-    }
-    r.score.bind(panelText(s, "Score", p, r.outcome ? 85 : 170, 64, r.items));
-    r.best.bind(panelText(s, "Best", p, r.outcome ? -10 : 80, 52, r.items));
+    r.level.bind(panelText(s, "Level", p, 270, 80, r.items));
+    r.score.bind(panelText(s, "Score", p, 150, 64, r.items));
+    r.best.bind(panelText(s, "Best", p, 55, 52, r.items));
     if (extra) extra(p);
     addContinueButton(s, p, w, r.continueColor, r.continueLabel, r.items);
     shown.setActive(false);
     r.panel = &shown;
+}
+
+// The first level's drag hint: a hand swinging over the machine, with its caption below.
+SteerHint& addSteerHint(eng::Scene& s, eng::Transform& canvas) {
+    eng::GameObject& root = ui::element(s, "SteerHint", canvas, at(kCentre, {0, -150}, {640, 240}));
+    SteerHint& hint = root.addComponent<SteerHint>();
+    eng::GameObject& shown = ui::element(s, "Hint", root.transform(), fill());
+    eng::Image& hand =
+        ui::image(s, "Hand", shown.transform(), at(kCentre, {0, 40}, {120, 120}), kWhite);
+    hand.sprite = gameSprites().finger;
+    hand.raycastTarget = false;
+    ui::textPair(s, "Caption", shown.transform(), at(kCentre, {0, -80}, {560, 64}), "DRAG TO STEER",
+                 46);
+    hint.obj_hint = &shown;
+    hint.tr_hand = &hand.transform();
+    return hint;
 }
 
 void addResultPanels(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
@@ -273,9 +319,11 @@ void addResultPanels(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
                           .best = {game.txt_endBest, game.txt_endBestOut},
                           .continueColor = kContinue,
                           .continueLabel = "CONTINUE",
+                          .ribbon = "LEVEL COMPLETE",
+                          .ribbonColor = kContinue,
                           .won = true};
     addResultPanel(s, canvas, w, win, [&](eng::Transform& p) {
-        const ui::TextPair reward = panelText(s, "Reward", p, -60, 80, game.obj_winPanel);
+        const ui::TextPair reward = panelText(s, "Reward", p, -75, 80, game.obj_winPanel);
         TextSlots{game.txt_endCrystal, game.txt_endCrystalOut}.bind(reward);
         ui::image(s, "GemIcon", *reward.plain->transform().parent(),
                   at({1, 0.5f}, {-90, 0}, {80, 80}), kWhite)
@@ -289,7 +337,8 @@ void addResultPanels(eng::Scene& s, eng::Transform& canvas, const Wiring& w) {
                            .best = {game.txt_FendBest, game.txt_FendBestOut},
                            .continueColor = kRetry,
                            .continueLabel = "TRY AGAIN",
-                           .outcome = "LEVEL FAILED"};
+                           .ribbon = "LEVEL FAILED",
+                           .ribbonColor = kLost};
     addResultPanel(s, canvas, w, fail);
 }
 
@@ -344,12 +393,14 @@ void buildGameScene(eng::Scene& s) {
     eng::Transform& canvas = addCanvas(s, "Canvas", 0);
     addTitleScreen(s, canvas, w);
     addHud(s, canvas, addCanvas(s, "GemsCanvas", 1), game);
+    SteerHint& steerHint = addSteerHint(s, canvas);
     addResultPanels(s, canvas, w);
     addRevivePanel(s, canvas, game);
     addOptionsMenu(s, canvas, game, w.click);
     addConsentPanel(s, canvas, w);
 
     eng::Transform& machineModel = addTrack(s, game, perm);
+    steerHint.player = s.find("Player")->getComponent<scr_Player>();
     addShop(s, {*game.obj_shop->getComponent<anim_button>(), canvas.gameObject(), machineModel,
                 w.click});
     addPlatformNotice(s);

@@ -12,7 +12,9 @@
 #include "game/play/scr_BOOM.h"
 #include "game/play/scr_Enemy.h"
 #include "game/play/scr_ExclamationMark.h"
+#include "game/play/scr_Player.h"
 #include "game/play/scr_wall.h"
+#include "game/profile/scr_Perm.h"
 
 namespace ruzar {
 
@@ -24,14 +26,23 @@ using Preset = eng::ParticleEffect::Preset;
 
 // A pattern's root stands 1 above the ground; hazards on the sand stand this far below it.
 constexpr float kGroundBelowRoot = -1.0f;
-// The machine meets the mark's sphere this far from the hazard: half a second or more ahead at
-// any stage's speed, so the mark is up while there is time to steer.
-constexpr float kWarningRadius = 30.0f;
 constexpr float kMarkHeight = 4.6f;  // over the hazard's origin
-// The mark grows to its full scale at 2 a second: a small scale on a large canvas gets it up
-// in about half a second.
-constexpr float kMarkScale = 0.6f;
-constexpr float kMarkUnits = 0.065f;  // world units per canvas unit of the mark
+// The mark stands 3 world units across at its full scale; a small full scale grows it at the
+// mark's fixed rate in a sixth of a second, so it is up almost as soon as it pops.
+constexpr float kMarkScale = 0.2f;
+constexpr float kMarkUnits = 0.15f;  // world units per canvas unit of the mark
+// The mark is up this long before the machine reaches the hazard, at the fastest the stage can
+// be driven (its top speed with the most the difficulty adds).
+constexpr float kWarningLeadSeconds = 1.1f;
+constexpr float kHazardReach = 3.0f;  // from a hazard's origin to the front of its model
+
+// The radius of the sphere the machine enters to pop the mark on stage `stage`.
+float warningRadius(int stage) {
+    const float topSpeed = scr_Player::kStartSpeed + scr_Player::kSpeedUpStep * stage +
+                           static_cast<float>(scr_Perm::kMaxDifficulty);
+    const float growSeconds = glm::length(Vec3(kMarkScale)) / scr_ExclamationMark::kGrowRate;
+    return topSpeed * (kWarningLeadSeconds + growSeconds) + kHazardReach;
+}
 
 // Sliding walls sweep 3 units either way of where they stand, so a machine that steers wide
 // of them passes clear; barrels keep the default slide.
@@ -40,13 +51,17 @@ constexpr float kWallSlide = 6.0f;
 // mass is 1 and the blast acts over one 0.02 s step), fading to nothing 9 units out.
 constexpr float kBlastRadius = 9.0f;
 constexpr float kBlastStrength = 700000.0f;
+// The blast's flash, smoke and debris drawn this much larger than their presets: a fireball
+// that reads beside the heap.
+constexpr float kBlastLook = 1.8f;
 
 // The pop-up "!" over a hazard: a world-space canvas that faces the camera.
-void addWarningMark(eng::Scene& s, eng::Transform& hazard, float height, const HazardLooks& looks) {
+void addWarningMark(eng::Scene& s, eng::Transform& hazard, float height, int stage,
+                    const HazardLooks& looks) {
     eng::GameObject& zone = s.create("Warning", &hazard);
     zone.setLayer(kLayerHazard);
     auto& sphere = zone.addComponent<eng::SphereVolume>();
-    sphere.setRadius(kWarningRadius);
+    sphere.setRadius(warningRadius(stage));
     sphere.setTrigger(true);
     auto& mark = zone.addComponent<scr_ExclamationMark>();
 
@@ -101,42 +116,45 @@ eng::GameObject& hazardObject(eng::Scene& s, eng::Transform& pattern, const char
 }
 
 eng::GameObject& addSwallower(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
-                              const HazardLooks& looks, bool floating) {
+                              int stage, const HazardLooks& looks, bool floating) {
     const GameMeshes& meshes = gameMeshes();
     // The pufferfish floats: the builder lifts every "Enemy3" to half a unit over the root.
     eng::GameObject& enemy = hazardObject(s, pattern, floating ? "Enemy3" : "Enemy1", "Enemy",
                                           {cell.x, floating ? 0.5f : kGroundBelowRoot, cell.z});
     auto& component = enemy.addComponent<scr_Enemy>();
+    // The triggers hug the models: a ball that touches the mouth or the bin is gone.
     if (floating)
-        addBox(enemy, {2.6f, 2.4f, 2.6f}, {0, 0, 0}, true);
+        addBox(enemy, {3.0f, 3.0f, 3.0f}, {0, 0, 0}, true);
     else
-        addBox(enemy, {2.4f, 2.8f, 2.4f}, {0, 1.4f, 0}, true);
+        addBox(enemy, {3.0f, 3.6f, 3.0f}, {0, 1.8f, 0}, true);
     component.tr_can =
         &model(s, enemy.transform(), floating ? meshes.pufferfish : meshes.binMonster, looks)
              .transform();
     component.ps = &effect(s, "Gulp", enemy.transform(), {0, 1, 0}, Preset::BallSwallowed,
                            floating ? Color{1, 0.8f, 0.2f, 1} : Color{0.5f, 0.85f, 0.4f, 1});
-    addWarningMark(s, enemy.transform(), floating ? kMarkHeight - 1.5f : kMarkHeight + 0.6f, looks);
+    addWarningMark(s, enemy.transform(), floating ? kMarkHeight - 1.6f : kMarkHeight + 1.4f, stage,
+                   looks);
     return enemy;
 }
 
-eng::GameObject& addWall(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
+eng::GameObject& addWall(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell, int stage,
                          const HazardLooks& looks) {
     eng::GameObject& wall =
         hazardObject(s, pattern, "Enemy2", "Enemy", {cell.x, kGroundBelowRoot, cell.z});
     auto& component = wall.addComponent<scr_wall>();
     component.moveDist = kWallSlide;
-    addBox(wall, {kSlidingWallLength, 2.0f, 0.6f}, {0, 1.0f, 0}, true);
+    addBox(wall, {kSlidingWallLength, kSlidingWallHeight, 0.7f}, {0, kSlidingWallHeight * 0.5f, 0},
+           true);
     model(s, wall.transform(), gameMeshes().slidingWall, looks);
     // The puff is emitted where the ball was and drifts in the world, whatever the wall does.
     component.ps =
         &effect(s, "Poof", wall.transform(), {0, 1, 0}, Preset::BallSwallowed, {1, 0.45f, 0.4f, 1});
-    addWarningMark(s, wall.transform(), kMarkHeight - 1.2f, looks);
+    addWarningMark(s, wall.transform(), kMarkHeight, stage, looks);
     return wall;
 }
 
 eng::GameObject& addBarrel(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
-                           const HazardLooks& looks) {
+                           int stage, const HazardLooks& looks) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& barrel =
         hazardObject(s, pattern, "Barrel", "BOOM", {cell.x, kGroundBelowRoot, cell.z});
@@ -144,7 +162,7 @@ eng::GameObject& addBarrel(eng::Scene& s, eng::Transform& pattern, const Pattern
     component.radius = kBlastRadius;
     component.stärke = kBlastStrength;
     // Its box is its trigger: the machine touching it sets it off.
-    addBox(barrel, {2.0f, 2.4f, 2.0f}, {0, 1.2f, 0}, true);
+    addBox(barrel, {2.5f, 3.0f, 2.5f}, {0, 1.5f, 0}, true);
     model(s, barrel.transform(), meshes.barrel, looks);
 
     eng::GameObject& fire = s.create("Fire", &barrel.transform());
@@ -161,8 +179,9 @@ eng::GameObject& addBarrel(eng::Scene& s, eng::Transform& pattern, const Pattern
         effect(s, "Blast", barrel.transform(), {0, 1, 0}, Preset::Explosion, {1, 0.62f, 0.15f, 1});
     effect(s, "Smoke", blast.transform(), {0, 0.5f, 0}, Preset::Smoke, {0.28f, 0.26f, 0.25f, 1});
     effect(s, "Debris", blast.transform(), {0, 0, 0}, Preset::Debris, {0.6f, 0.14f, 0.1f, 1});
+    blast.transform().setLocalScale(Vec3(kBlastLook));
     component.ps = &blast;
-    addWarningMark(s, barrel.transform(), kMarkHeight - 0.8f, looks);
+    addWarningMark(s, barrel.transform(), kMarkHeight + 0.6f, stage, looks);
     return barrel;
 }
 
@@ -177,10 +196,10 @@ HazardLooks hazardLooks() {
 }
 
 eng::GameObject& addHazard(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
-                           const HazardLooks& looks) {
-    if (cell.kind == CellKind::Enemy2) return addWall(s, pattern, cell, looks);
-    if (cell.kind == CellKind::Barrel) return addBarrel(s, pattern, cell, looks);
-    return addSwallower(s, pattern, cell, looks, cell.kind == CellKind::Enemy3);
+                           int stage, const HazardLooks& looks) {
+    if (cell.kind == CellKind::Enemy2) return addWall(s, pattern, cell, stage, looks);
+    if (cell.kind == CellKind::Barrel) return addBarrel(s, pattern, cell, stage, looks);
+    return addSwallower(s, pattern, cell, stage, looks, cell.kind == CellKind::Enemy3);
 }
 
 }  // namespace ruzar

@@ -21,8 +21,9 @@ HazardLooks hazardLooks();
 //  "Enemy1" a trash-bin monster and "Enemy3" a pufferfish (scr_Enemy) that swallow balls,
 //  "Enemy2" a striped barrier sliding across the track (scr_wall) that removes them,
 //  "Barrel" an explosive barrel (scr_BOOM) that blows up when the machine touches it;
-// each with a warning mark (scr_ExclamationMark) that pops up as the machine comes near.
+// each with a warning mark (scr_ExclamationMark) that pops up as the machine comes near, early
+// enough at the speeds of stage `stage` (0 is the first) to steer round the hazard.
 eng::GameObject& addHazard(eng::Scene& s, eng::Transform& pattern, const PatternCell& cell,
-                           const HazardLooks& looks);
+                           int stage, const HazardLooks& looks);
 
 }  // namespace ruzar

@@ -36,6 +36,7 @@
 #include "game/presentation/camera_feel.h"
 #include "game/presentation/fling_trails.h"
 #include "game/presentation/scr_Material.h"
+#include "game/presentation/world_label_fit.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 
@@ -139,6 +140,9 @@ eng::Text& addCounter(eng::Scene& s, eng::Transform& parent, Vec3 at) {
     text.color = {1, 1, 1, 1};
     text.outlineColor = {0.15f, 0.1f, 0.3f, 1};
     text.outlineWidth = 6;
+    auto& fit = canvasObject.addComponent<WorldLabelFit>();
+    fit.height = 110;
+    fit.texts = {&text};
     return text;
 }
 
@@ -299,7 +303,7 @@ void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
                     makeBall(s, root.transform(), cell,
                              m.balls[(n++ * 7 + stage) % m.balls.size()]);
                 else
-                    addHazard(s, root.transform(), cell, hazards);
+                    addHazard(s, root.transform(), cell, stage, hazards);
             }
             arrays[stage]->emplace_back(&root);
         }

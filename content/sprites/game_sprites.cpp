@@ -29,7 +29,8 @@ GameSprites paintAll() {
     s.buyFace = sheet.add("buyFace", paintButtonFace({1, 0.66f, 0.18f, 1}), {48, 48, 48, 48});
     s.selectFace =
         sheet.add("selectFace", paintButtonFace({0.36f, 0.85f, 0.45f, 1}), {48, 48, 48, 48});
-    s.levelCap = sheet.add("levelCap", paintLevelCap());
+    // Its ends stay round however wide a cap is drawn.
+    s.levelCap = sheet.add("levelCap", paintLevelCap(), {56, 56, 56, 56});
     s.levelCell = sheet.add("levelCell", paintLevelCell(), {18, 18, 18, 18});
     s.levelCellDone = sheet.add("levelCellDone", paintLevelCellDone(), {18, 18, 18, 18});
     s.markerDot = sheet.add("markerDot", paintMarkerDot());

@@ -86,8 +86,11 @@ int scr_Game::SpawnCollectables(int i) {
         candidates.erase(candidates.begin() + index);
     }
 
+    // The bonus line pays a gem per ball: its crystal balls stay for the machine to sweep in,
+    // only the hazards go.
     if (bonus)
-        for (eng::GameObject* child : children) child->setActive(false);
+        for (eng::GameObject* child : children)
+            if (child->compareTag("Enemy") || child->compareTag("BOOM")) child->setActive(false);
 
     root.transform().setPosition({v3_spawnPos.x, kPatternHeight, v3_spawnPos.z});
 

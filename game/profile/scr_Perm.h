@@ -77,7 +77,9 @@ class scr_Perm final : public eng::Behaviour<scr_Perm> {
 
     // After each run: up for a win, down for a loss, unbounded.
     static void SetDifficulty(bool win);
-    // As a run is set up: brings the counter back into 0..10.
+    // As a run is set up: brings the counter back into 0..kMaxDifficulty, which it adds to the
+    // machine's top speed.
+    static constexpr int kMaxDifficulty = 10;
     static void GetDifficulty();
     // For each stage built: the enemies it activates and the kinds eligible on the level.
     static void CalculateEnemies();

@@ -4,10 +4,6 @@
 
 namespace ruzar {
 
-namespace {
-constexpr int kMaxDifficulty = 10;
-}  // namespace
-
 void scr_Perm::SetDifficulty(bool win) {
     // Unbounded here; the next run's GetDifficulty brings it back into range.
     difficulty += win ? 1 : -1;

@@ -5,11 +5,16 @@
 #include <filesystem>
 
 #include "app/game_setup.h"
+#include "app/start_level.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/mesh_filter.h"
 #include "game/game_fixture.h"
+#include "game/play/scr_Cup.h"
 #include "game/profile/nrbf_reader.h"
 #include "game/profile/save_file.h"
+#include "game/profile/scr_Perm.h"
+#include "game/run/scr_Game.h"
 
 namespace ruzar {
 namespace {
@@ -73,6 +78,43 @@ TEST_F(BotRun, ContinuesThroughTheResultPanelIntoTheNextRun) {
     // The second run is played in a freshly loaded scene, at the level the first one left.
     EXPECT_EQ(reports[1].level, reports[0].won ? 2 : 1);
     EXPECT_GE(engine->sceneLoadCount(), 2);
+}
+
+// Level 5 ends in the bonus line: its crystal balls lie on the track, and every one the machine
+// pushes in pays a gem.
+TEST_F(BotRun, SweepsTheBonusStagesCrystalBallsIntoTheBonusLineForAGemEach) {
+    ASSERT_EQ(setStartLevel(dir, 5), "");
+    engine = std::make_unique<eng::Engine>(platform, 11);
+    modules = addGameModules(*engine, eng::AudioOutput::Headless);
+    registerGameScenes(*engine);
+    engine->loadScene(0);
+    Bot bot(*engine, platform.pointer(), 1);
+    int crystalsOnTrack = -1, gemsAtStop = -1, gemsPaid = -1, counted = -1;
+    for (long frame = 0; frame < 60L * 120 && !bot.finished() && gemsPaid < 0; ++frame) {
+        bot.beforeFrame();
+        engine->frame(1.0f / 60);
+        if (scr_Game::scr_cup.empty() || !scr_Game::scr_cup.back()) continue;
+        const scr_Cup& line = *scr_Game::scr_cup.back();
+        ASSERT_TRUE(line.bl_bonusLine);
+        if (crystalsOnTrack < 0) {
+            const scr_Game& game = *engine->scene()->find("Game")->getComponent<scr_Game>();
+            crystalsOnTrack = 0;
+            for (eng::Transform* root : engine->scene()->roots())
+                for (const eng::MeshFilter* f :
+                     root->gameObject().getComponentsInChildren<eng::MeshFilter>())
+                    if (f->mesh == game.ms_crystal && f->gameObject().compareTag("Ball"))
+                        ++crystalsOnTrack;
+        }
+        if (line.bl_check && gemsAtStop < 0) gemsAtStop = scr_Perm::i_gems;
+        if (gemsAtStop >= 0 && !line.bl_check) {
+            gemsPaid = scr_Perm::i_gems - gemsAtStop;
+            counted = line.i_ballCount;
+        }
+    }
+    EXPECT_GT(crystalsOnTrack, 10);
+    ASSERT_GE(gemsPaid, 0) << "the machine never reached the bonus line";
+    EXPECT_GT(counted, crystalsOnTrack / 4);
+    EXPECT_EQ(gemsPaid, counted);
 }
 
 }  // namespace

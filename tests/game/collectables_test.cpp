@@ -1,5 +1,5 @@
 // What a stage's ball pattern turns into: balls of one size on the loose layer, enemies thinned
-// to the level's budget, the layout mirrored and reversed as a whole, the bonus stage's pattern
+// to the level's budget, the layout mirrored and reversed as a whole, the bonus stage's hazards
 // switched off, and the ball count handed to the stage's cup.
 #include <set>
 
@@ -202,7 +202,7 @@ TEST_F(Collectables, MirroringAndReversalMoveTheWholeLayout) {
     EXPECT_EQ(reversals.size(), 2u);
 }
 
-TEST_F(Collectables, TheBonusStagesPatternIsSwitchedOffButStillCounted) {
+TEST_F(Collectables, TheBonusStageKeepsItsCrystalBallsAndLosesItsHazards) {
     editScene([](eng::Scene& s, scr_Game& g) {
         std::vector<PatternChild> children = ballBlock(6, 0);
         children.push_back({"Barrel", "BOOM", {-4, 0, 0}});
@@ -217,7 +217,7 @@ TEST_F(Collectables, TheBonusStagesPatternIsSwitchedOffButStillCounted) {
         const bool bonus = stage == 3;
         EXPECT_EQ(cup(stage).i_ballMax, 6);
         for (const eng::GameObject* child : childrenOf(*copies[static_cast<size_t>(stage)])) {
-            if (bonus || child->compareTag("Enemy")) {
+            if (child->compareTag("Enemy") || (bonus && child->compareTag("BOOM"))) {
                 EXPECT_FALSE(child->activeSelf()) << child->name();
             } else {
                 EXPECT_TRUE(child->activeSelf()) << child->name();

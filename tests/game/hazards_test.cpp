@@ -7,6 +7,7 @@
 #include "game/play/scr_Enemy.h"
 #include "game/play/scr_ExclamationMark.h"
 #include "game/play/scr_wall.h"
+#include "game/profile/scr_Perm.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {
@@ -19,10 +20,11 @@ class Hazards : public PlayTest {
     Hazards() { startLevel(0); }
 
     // A hazard of `kind` standing at kSpot, past its start step.
-    eng::GameObject& place(CellKind kind) {
+    eng::GameObject& place(CellKind kind, int stage = 0) {
         eng::GameObject& root = scene().create("HazardRoot");
         root.transform().setPosition(kSpot);
-        eng::GameObject& hazard = addHazard(scene(), root.transform(), {kind, 0, 0}, hazardLooks());
+        eng::GameObject& hazard =
+            addHazard(scene(), root.transform(), {kind, 0, 0}, stage, hazardLooks());
         frames(1);
         return hazard;
     }
@@ -194,6 +196,37 @@ TEST_F(Hazards, AWarningMarkPopsUpOnceHoldsAndShrinksAwayEvenWithTheMachineStill
     EXPECT_FALSE(image.activeSelf());
     frames(120);
     EXPECT_FALSE(image.activeSelf()) << "shown once only";
+}
+
+// Driving straight at a hazard at the fastest its stage can be driven, the mark stands at its
+// full size at least a second before the machine's front reaches the hazard's.
+TEST_F(Hazards, AWarningMarkIsUpASecondBeforeTheMachineArrivesAtAnyStagesTopSpeed) {
+    for (const CellKind kind :
+         {CellKind::Enemy1, CellKind::Enemy2, CellKind::Enemy3, CellKind::Barrel})
+        for (const int stage : {0, 2, 4}) {
+            SCOPED_TRACE("stage " + std::to_string(stage) + ", kind " +
+                         std::to_string(static_cast<int>(kind)));
+            eng::GameObject& hazard = place(kind, stage);
+            const auto& mark = *hazard.getComponentInChildren<scr_ExclamationMark>();
+            const float speed = scr_Player::kStartSpeed + scr_Player::kSpeedUpStep * stage +
+                                static_cast<float>(scr_Perm::kMaxDifficulty);
+            const eng::WorldShape reach = hazard.getComponent<eng::BoxVolume>()->worldShape();
+            const float hazardFront = reach.centre.z - reach.halfExtents.z;
+            eng::GameObject& machine = machineAt(hazard.transform().position() -
+                                                 eng::Vec3(0, 0, 200 + 2));  // its front 200 off
+            float upAt = -1, seconds = 0;
+            while (machine.transform().position().z + 2 < hazardFront) {
+                frames(1);
+                seconds += kFrame;
+                if (upAt < 0 && mark.bl_stay) upAt = seconds;
+                machine.transform().setPosition(machine.transform().position() +
+                                                eng::Vec3(0, 0, speed * kFrame));
+            }
+            ASSERT_GE(upAt, 0) << "never up";
+            EXPECT_GE(seconds - upAt, 1.0f);
+            scene().destroy(machine);
+            scene().destroy(hazard.transform().parent()->gameObject());
+        }
 }
 
 TEST_F(Hazards, OnALevelWithoutEnemyBudgetEveryEnemyIsOffAndEveryBarrelStays) {

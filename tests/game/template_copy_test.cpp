@@ -42,6 +42,11 @@
 #include "game/presentation/anim_water.h"
 #include "game/presentation/anim_winPanel.h"
 #include "game/presentation/anim_winshine.h"
+#include "game/presentation/hide_on_show.h"
+#include "game/presentation/level_cap_fit.h"
+#include "game/presentation/level_caption.h"
+#include "game/presentation/steer_hint.h"
+#include "game/presentation/world_label_fit.h"
 #include "game/run/scr_Sounds.h"
 #include "play_fixture.h"
 
@@ -58,15 +63,15 @@ size_t sizeAmong(const eng::Component& c) {
 
 // Every component type the content builds, so that a component's memory can be read whole.
 size_t componentSize(const eng::Component& c) {
-    return sizeAmong<eng::AudioSource, eng::BlobShadow, eng::BoxVolume, eng::Button, eng::Camera,
-                     eng::Canvas, eng::CanvasScaler, eng::DirectionalLight, eng::EventSystem,
-                     eng::Image, eng::MeshFilter, eng::MeshRenderer, eng::ParticleEffect,
-                     eng::RectTransform, eng::RigidBody, eng::SphereVolume, eng::Text, eng::Trail,
-                     DisplayTurntable, Scr_Fade, Scr_PP, anim_Popup, anim_PopupText, anim_button,
-                     anim_taptostart, anim_water, anim_winPanel, anim_winshine, scr_BOOM, scr_Cup,
-                     scr_Enemy, scr_ExclamationMark, scr_Game, scr_LevelBar, scr_Map, scr_Material,
-                     scr_Notification, scr_Perm, scr_Player, scr_Shop, scr_Sounds, scr_Staubsauger,
-                     scr_wall, str_name>(c);
+    return sizeAmong<
+        eng::AudioSource, eng::BlobShadow, eng::BoxVolume, eng::Button, eng::Camera, eng::Canvas,
+        eng::CanvasScaler, eng::DirectionalLight, eng::EventSystem, eng::Image, eng::MeshFilter,
+        eng::MeshRenderer, eng::ParticleEffect, eng::RectTransform, eng::RigidBody,
+        eng::SphereVolume, eng::Text, eng::Trail, DisplayTurntable, Scr_Fade, Scr_PP, anim_Popup,
+        anim_PopupText, anim_button, anim_taptostart, anim_water, anim_winPanel, anim_winshine,
+        scr_BOOM, scr_Cup, scr_Enemy, scr_ExclamationMark, scr_Game, scr_LevelBar, scr_Map,
+        scr_Material, scr_Notification, scr_Perm, scr_Player, scr_Shop, scr_Sounds, scr_Staubsauger,
+        scr_wall, str_name, HideOnShow, LevelCapFit, LevelCaption, SteerHint, WorldLabelFit>(c);
 }
 
 // Each object of a tree, its transform and its components, by every address a reference to
