@@ -4,6 +4,7 @@
 #include "content/scenes/scene_common.h"
 #include "content/scenes/skin_templates.h"
 #include "content/scenes/ui_builder.h"
+#include "content/sounds/game_sounds.h"
 #include "content/sprites/game_sprites.h"
 #include "engine/core/action.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/display_turntable.h"
+#include "game/menus/price_feedback.h"
 #include "game/menus/scr_Shop.h"
 #include "game/presentation/canvas_viewport.h"
 
@@ -38,7 +40,9 @@ constexpr float kArrowX = 212, kArrowSize = 100;
 constexpr float kDisplayBottom = -260, kDisplayTop = 330;  // the strip the display draws in
 // What the camera aims at above the pedestal, in the models' own (stretched) units.
 constexpr float kModelMidHeight = 0.8f;
-constexpr float kCameraDistance = 700;  // in panel units, in front of the display
+// In panel units, in front of the display: far enough that the turning skin, at its widest,
+// stays inside the card.
+constexpr float kCameraDistance = 980;
 constexpr float kCameraFieldOfView = 30;
 
 // Where the middle of the skin on show stands in the world: display copies hang under
@@ -72,6 +76,7 @@ eng::GameObject& makePageButton(eng::Scene& s) {
     face.raycastTarget = true;
     button.addComponent<eng::Button>();
     button.addComponent<anim_button>();  // presses down; the shop binds its click
+    button.addComponent<PriceFeedback>().ac_denied = gameSounds().ac_denied;
     ui::text(s, "Label", button.transform(), fill(), "", 58);
     ui::image(s, "Gem", button.transform(), at(kCentre, {-92, 0}, {62, 62}), {1, 1, 1, 1}).sprite =
         gameSprites().gem;

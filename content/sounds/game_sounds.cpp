@@ -201,6 +201,25 @@ std::shared_ptr<eng::AudioClip> sizeUpWhoosh() {
     return mix.toClip("ac_sizeUp", kPeak);
 }
 
+std::shared_ptr<eng::AudioClip> deniedBuzz() {
+    Mix mix(1, 0.3f);
+    // Two short low notes falling a semitone, reedy and dull: a clear "no" that is not harsh.
+    const std::vector<Partial> reed{{1, 1}, {2, 0.5f}, {3, 0.35f}, {5, 0.12f}};
+    mix.add(Tone{.length = 0.11f,
+                 .frequency = noteHz(50),
+                 .attack = 0.004f,
+                 .decay = 0.05f,
+                 .partials = reed});
+    mix.add(Tone{.start = 0.13f,
+                 .length = 0.16f,
+                 .frequency = noteHz(49),
+                 .glideTo = noteHz(47),
+                 .attack = 0.004f,
+                 .decay = 0.07f,
+                 .partials = reed});
+    return mix.toClip("ac_denied", kPeak);
+}
+
 }  // namespace
 
 const GameSounds& gameSounds() {
@@ -212,6 +231,7 @@ const GameSounds& gameSounds() {
         .ac_unlock = unlockFanfare(),
         .ac_perfect = perfectChord(),
         .ac_sizeUp = sizeUpWhoosh(),
+        .ac_denied = deniedBuzz(),
     };
     return sounds;
 }

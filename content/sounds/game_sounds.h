@@ -17,6 +17,7 @@ struct GameSounds {
     std::shared_ptr<eng::AudioClip> ac_unlock;     // small fanfare: something bought
     std::shared_ptr<eng::AudioClip> ac_perfect;    // sparkling chord: a perfect cup
     std::shared_ptr<eng::AudioClip> ac_sizeUp;     // upward whoosh: the machine grows
+    std::shared_ptr<eng::AudioClip> ac_denied;     // low falling double buzz: not enough gems
 };
 
 const GameSounds& gameSounds();

@@ -28,6 +28,7 @@ std::vector<Expected> expectations() {
         {"ac_unlock", s.ac_unlock.get(), 0.4f, 1.2f, 0.02f},
         {"ac_perfect", s.ac_perfect.get(), 0.6f, 1.2f, 0.02f},
         {"ac_sizeUp", s.ac_sizeUp.get(), 0.3f, 1.2f, 0.25f},  // a whoosh swells in
+        {"ac_denied", s.ac_denied.get(), 0.2f, 0.5f, 0.02f},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/game_sprites.h"
 #include "engine/ui/image.h"
+#include "game/menus/price_feedback.h"
 #include "game/menus/str_name.h"
 #include "play_fixture.h"
 
@@ -203,6 +204,37 @@ TEST_F(Shop, OneGemShortBuysNothingButStillSaves) {
     expectPage(shownPage(), "GOLD", false);
     ASSERT_TRUE(std::filesystem::exists(savePath()));
     EXPECT_EQ(readSave().i_money, 749);
+}
+
+// A price the balance cannot pay reads as out of reach: the button's face greys (the price
+// stays white), and a tap shakes it and plays the denial; at the price itself neither happens.
+TEST_F(Shop, APriceTooDearGreysAndATapOnItShakesWithTheDenial) {
+    for (const int gems : {749, 750}) {
+        SCOPED_TRACE(std::to_string(gems) + " gems");
+        resetLaunchState();
+        launch(profileWith(gems, {0}));
+        openShop();
+        page(true);
+        eng::GameObject& button = pageButton();
+        const bool short_ = gems < 750;
+        const eng::Color face = button.getComponent<eng::Image>()->color;
+        EXPECT_EQ(face.r < 0.8f, short_);
+        const float restX = button.transform().localPosition().x;
+        const int denials = plays(gameSounds().ac_denied);
+        press(onScreen(button));
+        frames(1);
+        release();
+        frames(3);
+        EXPECT_EQ(plays(gameSounds().ac_denied) - denials, short_ ? 1 : 0);
+        if (short_) {
+            EXPECT_GT(std::abs(button.transform().localPosition().x - restX), 1.0f);
+            frames(framesToReach(PriceFeedback::kShakeSeconds));
+            EXPECT_EQ(button.transform().localPosition().x, restX);
+            EXPECT_EQ(scr_Perm::i_gems, 749);
+        } else {
+            EXPECT_EQ(scr_Perm::i_gems, 0);  // bought
+        }
+    }
 }
 
 TEST_F(Shop, SelectingTheWornSkinClosesTheShopAndChangesNothing) {

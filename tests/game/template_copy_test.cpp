@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/Scr_PP.h"
 #include "game/menus/display_turntable.h"
+#include "game/menus/price_feedback.h"
 #include "game/menus/scr_Notification.h"
 #include "game/menus/scr_Shop.h"
 #include "game/menus/str_name.h"
@@ -63,15 +64,16 @@ size_t sizeAmong(const eng::Component& c) {
 
 // Every component type the content builds, so that a component's memory can be read whole.
 size_t componentSize(const eng::Component& c) {
-    return sizeAmong<
-        eng::AudioSource, eng::BlobShadow, eng::BoxVolume, eng::Button, eng::Camera, eng::Canvas,
-        eng::CanvasScaler, eng::DirectionalLight, eng::EventSystem, eng::Image, eng::MeshFilter,
-        eng::MeshRenderer, eng::ParticleEffect, eng::RectTransform, eng::RigidBody,
-        eng::SphereVolume, eng::Text, eng::Trail, DisplayTurntable, Scr_Fade, Scr_PP, anim_Popup,
-        anim_PopupText, anim_button, anim_taptostart, anim_water, anim_winPanel, anim_winshine,
-        scr_BOOM, scr_Cup, scr_Enemy, scr_ExclamationMark, scr_Game, scr_LevelBar, scr_Map,
-        scr_Material, scr_Notification, scr_Perm, scr_Player, scr_Shop, scr_Sounds, scr_Staubsauger,
-        scr_wall, str_name, HideOnShow, LevelCapFit, LevelCaption, SteerHint, WorldLabelFit>(c);
+    return sizeAmong<eng::AudioSource, eng::BlobShadow, eng::BoxVolume, eng::Button, eng::Camera,
+                     eng::Canvas, eng::CanvasScaler, eng::DirectionalLight, eng::EventSystem,
+                     eng::Image, eng::MeshFilter, eng::MeshRenderer, eng::ParticleEffect,
+                     eng::RectTransform, eng::RigidBody, eng::SphereVolume, eng::Text, eng::Trail,
+                     DisplayTurntable, Scr_Fade, Scr_PP, anim_Popup, anim_PopupText, anim_button,
+                     anim_taptostart, anim_water, anim_winPanel, anim_winshine, scr_BOOM, scr_Cup,
+                     scr_Enemy, scr_ExclamationMark, scr_Game, scr_LevelBar, scr_Map, scr_Material,
+                     scr_Notification, scr_Perm, scr_Player, scr_Shop, scr_Sounds, scr_Staubsauger,
+                     scr_wall, str_name, HideOnShow, LevelCapFit, LevelCaption, PriceFeedback,
+                     SteerHint, WorldLabelFit>(c);
 }
 
 // Each object of a tree, its transform and its components, by every address a reference to
