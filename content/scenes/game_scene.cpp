@@ -197,6 +197,7 @@ void addHud(eng::Scene& s, eng::Transform& canvas, eng::Transform& gemsCanvas, s
 }
 
 constexpr float kPanelWidth = 560;  // narrow enough for a tall phone's canvas
+constexpr float kPanelHeight = 800;
 constexpr float kItemWidth = 520;
 
 // A result panel item: hidden until the reveal reaches it, then it pops in.
@@ -275,9 +276,11 @@ void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, cons
     // An opaque card under the panel's colour: the win's hue cycles over it at its own alpha,
     // and nothing of the track shows through.
     eng::Image& card =
-        ui::panel(s, "Card", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, 800}), kCard);
+        ui::panel(s, "Card", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, kPanelHeight}),
+                  kCard);
     card.gameObject().addComponent<anim_Popup>();
-    eng::Image& panel = ui::panel(s, "Panel", card.transform(), fill(), kPanel);
+    eng::Image& panel = ui::panel(s, "Panel", card.transform(),
+                                  at(kCentre, {0, 0}, {kPanelWidth, kPanelHeight}), kPanel);
     if (r.won) panel.gameObject().addComponent<anim_winPanel>().win = true;
     eng::Image& ribbon =
         ui::panel(s, "Ribbon", card.transform(), at(kCentre, {0, 405}, {480, 104}), r.ribbonColor);
