@@ -275,9 +275,8 @@ void addResultPanel(eng::Scene& s, eng::Transform& canvas, const Wiring& w, cons
     if (r.won) addShineRays(s, shown.transform());
     // An opaque card under the panel's colour: the win's hue cycles over it at its own alpha,
     // and nothing of the track shows through.
-    eng::Image& card =
-        ui::panel(s, "Card", shown.transform(), at(kCentre, {0, -20}, {kPanelWidth, kPanelHeight}),
-                  kCard);
+    eng::Image& card = ui::panel(s, "Card", shown.transform(),
+                                 at(kCentre, {0, -20}, {kPanelWidth, kPanelHeight}), kCard);
     card.gameObject().addComponent<anim_Popup>();
     eng::Image& panel = ui::panel(s, "Panel", card.transform(),
                                   at(kCentre, {0, 0}, {kPanelWidth, kPanelHeight}), kPanel);
