@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <system_error>
 
 #include "app/bot.h"
 #include "app/frame_stats.h"
@@ -14,6 +13,7 @@
 #include "app/start_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/posix_file_system.h"
 #include "engine/platform/headless_platform.h"
 #include "game/reference_screen.h"
 
@@ -28,10 +28,9 @@ constexpr long kBotFrameLimitPerRun = 60 * 60 * 5;  // five minutes of play per 
 
 int runHeadless(const Options& options, PointerScript* pointer) {
     const std::string& dataDir = options.dataDir;
-    std::error_code error;
-    std::filesystem::create_directories(dataDir, error);
-    if (error) {
-        eng::log::error("cannot make the profile folder " + dataDir + ": " + error.message());
+    eng::PosixFileSystem files;
+    if (const std::string failure = eng::makeDurableDirectories(files, dataDir); !failure.empty()) {
+        eng::log::error("the profile folder " + dataDir + ": " + failure);
         return 2;
     }
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/json_writer.h"
-#include "game/profile/nrbf_reader.h"
+#include "engine/core/posix_file_system.h"
 #include "game/profile/nrbf_save_layout.h"
 #include "game/profile/save_file.h"
 
@@ -14,8 +14,9 @@ int runSaveShow(const Options& options, std::ostream& out, std::ostream& err) {
                                            ? std::filesystem::path(options.saveFile)
                                            : saveFilePath(options.dataDir);
     Data record;
+    eng::PosixFileSystem files;
     try {
-        readSaveFileInto(file, record);
+        readSaveFileInto(files, file, record);
     } catch (const std::exception& e) {
         err << "ruzar: " << e.what() << "\n";
         return 2;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/profile/nrbf_reader.h"
+#include "engine/core/posix_file_system.h"
 #include "game/profile/nrbf_writer.h"
 #include "game/profile/save_file.h"
 
@@ -14,16 +14,19 @@ std::string setStartLevel(const std::filesystem::path& dataDir, int level) {
     Data profile;
     profile.accept = true;
     profile.skins = std::vector<int32_t>{0};
-    std::error_code missing;
+    eng::PosixFileSystem files;
+    eng::FileKind kind = eng::FileKind::Missing;
     try {
-        if (std::filesystem::exists(path, missing)) readSaveFileInto(path, profile);
+        if (files.kind(path, kind) != 0 || kind != eng::FileKind::Missing)
+            readSaveFileInto(files, path, profile);
     } catch (const std::exception& e) {
         return "--level: " + path.string() + " cannot be read (" + e.what() + "); left as it is";
     }
     profile.i_level = level - 1;
+    if (const std::string failure = eng::makeDurableDirectories(files, dataDir); !failure.empty())
+        return "--level: " + failure;
     try {
-        std::filesystem::create_directories(dataDir);
-        writeFileAtomically(path, writeSaveRecord(profile));
+        writeFileAtomically(files, path, writeSaveRecord(profile));
     } catch (const std::exception& e) {
         return std::string("--level: ") + e.what();
     }

@@ -56,7 +56,8 @@ void BM_GameFrameWithFullInterface(benchmark::State& state) {
     profile.bl_setVibrate = true;
     profile.skins = std::vector<int32_t>{0};
     profile.accept = true;
-    ruzar::writeFileAtomically(ruzar::saveFilePath(dir), ruzar::writeSaveRecord(profile));
+    eng::PosixFileSystem files;
+    ruzar::writeFileAtomically(files, ruzar::saveFilePath(dir), ruzar::writeSaveRecord(profile));
     {
         eng::HeadlessPlatform platform(dir.string());
         std::vector<std::unique_ptr<eng::Module>> modules;  // outlive the engine

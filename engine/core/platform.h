@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/file_system.h"
+
 namespace eng {
 
 struct Input;
@@ -14,9 +16,9 @@ struct ShareMessage {
     std::string type;
 };
 
-// What the game needs of the device: the pointer and screen, the persistent-data directory and
-// keeping it, the platform's identity, the browser, sharing and quitting. engine/platform
-// implements it for SDL and for headless runs.
+// What the game needs of the device: the pointer and screen, the persistent-data directory, its
+// files and keeping them, the platform's identity, the browser, sharing and quitting.
+// engine/platform implements it for SDL and for headless runs.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -24,6 +26,8 @@ class Platform {
     // Fills this frame's pointer and screen size.
     virtual void pollInput(Input& input) = 0;
     virtual std::string persistentDataPath() = 0;
+    // Every file under persistentDataPath() is read and written through this.
+    virtual FileSystem& fileSystem() = 0;
     // Makes what was just written under persistentDataPath() outlast the app now, where the
     // device keeps those files in memory first (a browser page). Called after each save.
     virtual void persistData() = 0;

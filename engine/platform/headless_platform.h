@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/file_system.h"
 #include "engine/core/input.h"
 #include "engine/core/platform.h"
 #include "engine/core/pointer_tracker.h"
+#include "engine/core/posix_file_system.h"
 
 namespace eng {
 
@@ -23,9 +25,12 @@ class HeadlessPlatform final : public Platform {
     // The same pointer, for scripts that drive it directly (the bot).
     PointerTracker& pointer() { return pointer_; }
     void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
+    // Files go through `files` from now on instead of the device's own.
+    void setFileSystem(FileSystem& files) { files_ = &files; }
 
     void pollInput(Input& input) override;
     std::string persistentDataPath() override { return dataDir_; }
+    FileSystem& fileSystem() override { return *files_; }
     void persistData() override { ++persistCalls; }
     std::string platformName() override { return "Headless"; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
@@ -39,6 +44,8 @@ class HeadlessPlatform final : public Platform {
 
   private:
     std::string dataDir_;
+    PosixFileSystem posixFiles_;
+    FileSystem* files_ = &posixFiles_;
     int width_, height_;
     PointerTracker pointer_;
 };

@@ -1,8 +1,8 @@
 #include "engine/platform/sdl_platform.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,6 +28,15 @@ std::string SdlPlatform::preferencePath() {
     std::string dir = path;
     SDL_free(path);
     while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+    // SDL makes the maker's folder and the game's inside it when they are missing; a power cut
+    // could take both away, and every save in them, until each is synced into its parent.
+    PosixFileSystem files;
+    const std::filesystem::path game = dir;
+    for (const std::filesystem::path& made : {game, game.parent_path()}) {
+        if (const int error = files.syncDirectory(made.parent_path()))
+            log::error("cannot sync " + made.string() + " into its folder (" +
+                       std::strerror(error) + "): saves there may not outlast a power cut");
+    }
     return dir;
 }
 
@@ -35,9 +44,9 @@ namespace {
 
 // A given directory is made if it is missing, as the preference path would be.
 std::string givenDirectory(const std::string& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) log::warn("cannot create the data directory " + dir + ": " + error.message());
+    PosixFileSystem files;
+    const std::string failure = makeDurableDirectories(files, dir);
+    if (!failure.empty()) log::error("the data directory " + dir + ": " + failure);
     return dir;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/platform.h"
+#include "engine/core/posix_file_system.h"
 #include "engine/platform/sdl_pointer.h"
 #include "engine/platform/toast.h"
 
@@ -56,6 +57,7 @@ class SdlPlatform final : public Platform {
 
     void pollInput(Input& input) override;
     std::string persistentDataPath() override { return dataDir_; }
+    FileSystem& fileSystem() override { return files_; }
     // Files are on the disk once written; in a browser, the page's storage is written now.
     void persistData() override;
     std::string platformName() override;
@@ -74,6 +76,7 @@ class SdlPlatform final : public Platform {
     SDL_Window* window_;
     SDL_GLContext context_;
     std::string dataDir_;
+    PosixFileSystem files_;
     SdlPointer pointer_;
     Toast toast_;
     bool minimised_ = false;

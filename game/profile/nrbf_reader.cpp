@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,6 @@ namespace ruzar {
 namespace {
 
 using namespace nrbf;
-
-// A save is well under a kilobyte; anything far larger is not one, and is not read into memory.
-constexpr std::uintmax_t kMaxSaveFileBytes = 1 << 20;
 
 // Maps the parsed stream's root object onto `Data`. The stream has already checked that every
 // referenced id exists; only the shape of the objects is checked here.
@@ -160,28 +156,6 @@ Data readSaveRecord(std::span<const uint8_t> bytes) {
     Data record;
     readSaveRecordInto(bytes, record);
     return record;
-}
-
-void readSaveFileInto(const std::filesystem::path& path, Data& record) {
-    const std::string name = path.string();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) throw std::runtime_error(name + ": cannot read: " + error.message());
-    if (size > kMaxSaveFileBytes) {
-        throw std::runtime_error(name + ": " + std::to_string(size) +
-                                 " bytes is far larger than a save file");
-    }
-    std::vector<uint8_t> bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!file || static_cast<std::uintmax_t>(file.gcount()) != size) {
-        throw std::runtime_error(name + ": cannot read");
-    }
-    try {
-        readSaveRecordInto(bytes, record);
-    } catch (const NrbfError& e) {
-        throw NrbfError(e.offset(), e.problem(), name);
-    }
 }
 
 }  // namespace ruzar

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 
 #include "game/profile/nrbf_error.h"
@@ -16,10 +15,5 @@ void readSaveRecordInto(std::span<const uint8_t> bytes, Data& record);
 
 // The stream read onto a default `Data`.
 Data readSaveRecord(std::span<const uint8_t> bytes);
-
-// Reads a save file onto `record`; errors name the file, e.g. "data2.dat: byte 57: ...".
-// Throws std::runtime_error when the file cannot be read, nrbf::NrbfError when it does not
-// decode; `record` is then unchanged.
-void readSaveFileInto(const std::filesystem::path& path, Data& record);
 
 }  // namespace ruzar

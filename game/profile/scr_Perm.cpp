@@ -1,5 +1,6 @@
 #include "game/profile/scr_Perm.h"
 
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -58,7 +59,7 @@ bool setAside(eng::Platform& platform, const std::filesystem::path& path,
               const std::string& problem) {
     const std::string unreadable = "the save file cannot be used (" + problem + ")";
     try {
-        const std::filesystem::path aside = setAsideUnreadable(path);
+        const std::filesystem::path aside = setAsideUnreadable(platform.fileSystem(), path);
         platform.persistData();  // where files are kept in memory first (a browser page)
         eng::log::error(unreadable + "; it is kept as " + aside.string() +
                         " and the game goes on from the values it has");
@@ -107,18 +108,19 @@ void scr_Perm::onCreate() {
 void scr_Perm::Load() {
     eng::Platform& platform = scene().engine().platform();
     const std::filesystem::path path = profilePath(platform);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        if (error)
-            eng::log::warn("cannot look for the save file " + path.string() + ": " +
-                           error.message());
+    eng::FileSystem& files = platform.fileSystem();
+    eng::FileKind kind = eng::FileKind::Missing;
+    if (const int error = files.kind(path, kind))
+        eng::log::warn("cannot look for the save file " + path.string() + ": " +
+                       std::strerror(error));
+    if (kind == eng::FileKind::Missing) {
         bl_keepUnreadableFile = false;
         return;  // first launch: the values in memory stand
     }
     // Members an older file lacks keep the values they have.
     Data record = currentRecord();
     try {
-        readSaveFileInto(path, record);
+        readSaveFileInto(files, path, record);
         checkSaveRecord(record);
     } catch (const std::exception& unreadable) {
         bl_keepUnreadableFile = !setAside(platform, path, unreadable.what());
@@ -136,7 +138,7 @@ void scr_Perm::Save(eng::Platform& platform) {
         return;
     }
     try {
-        writeFileAtomically(path, writeSaveRecord(currentRecord()));
+        writeFileAtomically(platform.fileSystem(), path, writeSaveRecord(currentRecord()));
         platform.persistData();  // where files are kept in memory first (a browser page)
     } catch (const std::exception& e) {
         // Once: a cause that stays (a full disk) would otherwise repeat at every save.

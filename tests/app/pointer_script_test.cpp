@@ -111,7 +111,8 @@ TEST(PointerScript, AReplayedTapPressesAButtonOfTheHeadlessGame) {
     o.dataDir = dir.string();
     ASSERT_EQ(runHeadless(o, &*script), 0);
     Data saved;
-    readSaveFileInto(dir / "data2.dat", saved);
+    eng::PosixFileSystem files;
+    readSaveFileInto(files, dir / "data2.dat", saved);
     EXPECT_FALSE(saved.bl_setVibrate);
     test::resetLaunchState();
     std::filesystem::remove_all(dir);

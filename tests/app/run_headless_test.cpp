@@ -53,7 +53,8 @@ TEST_F(HeadlessRun, PlaysTheGameSceneIntoTheDataDirAndDumpsIt) {
     ASSERT_EQ(runHeadless(o), 0);
 
     Data saved;
-    readSaveFileInto(dir / "profile" / "data2.dat", saved);
+    eng::PosixFileSystem files;
+    readSaveFileInto(files, dir / "profile" / "data2.dat", saved);
     EXPECT_TRUE(saved.accept);  // the consent panel ran and saved
     const std::string json = dumped(dir / "scene.json");
     EXPECT_NE(json.find("\"scr_Game\""), std::string::npos);

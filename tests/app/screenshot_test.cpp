@@ -121,7 +121,8 @@ TEST(Screenshot, AReplayedTapPressesAButtonOffscreen) {
     const Image shot = render(options, replayPointer(*script));
     EXPECT_EQ(shot.width, 720);
     Data saved;
-    readSaveFileInto(dir / "data2.dat", saved);
+    eng::PosixFileSystem files;
+    readSaveFileInto(files, dir / "data2.dat", saved);
     EXPECT_FALSE(saved.bl_setVibrate);
     std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -43,7 +44,11 @@ class NamedPlatform final : public eng::Platform {
 
     void pollInput(eng::Input& input) override { headless.pollInput(input); }
     std::string persistentDataPath() override { return headless.persistentDataPath(); }
-    void persistData() override { headless.persistData(); }
+    eng::FileSystem& fileSystem() override { return headless.fileSystem(); }
+    void persistData() override {
+        headless.persistData();
+        if (onPersist) onPersist();
+    }
     std::string platformName() override { return name; }
     void openUrl(const std::string& url) override { headless.openUrl(url); }
     void share(const eng::ShareMessage& message) override { headless.share(message); }
@@ -52,7 +57,8 @@ class NamedPlatform final : public eng::Platform {
 
     eng::HeadlessPlatform headless;
     std::string name = "Headless";
-    std::string shownNotice;  // what notice() reports
+    std::string shownNotice;          // what notice() reports
+    std::function<void()> onPersist;  // called after each persistData()
 };
 
 // Statics outlive scenes, and so tests: each test starts from the values of a fresh launch.

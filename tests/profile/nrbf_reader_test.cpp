@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/posix_file_system.h"
 #include "game/profile/nrbf_writer.h"
+#include "game/profile/save_file.h"
 #include "profile/nrbf_stream_builder.h"
 
 namespace ruzar {
@@ -38,9 +40,10 @@ TEST(SaveRecordReader, ReadsTheIndependentSerializersFiles) {
          {7, 88, 760, 1, false, 4, false, std::vector<int32_t>{0, 4, 1, 3}, true, true}},
         {"noskins.dat", {2, 9, 25, 0, false, 0, true, std::nullopt, false, false}},
     };
+    eng::PosixFileSystem files;
     for (const auto& c : cases) {
         Data record;
-        readSaveFileInto(kFixtures / c.file, record);
+        readSaveFileInto(files, kFixtures / c.file, record);
         EXPECT_EQ(record, c.expected) << c.file;
     }
 }
@@ -48,7 +51,8 @@ TEST(SaveRecordReader, ReadsTheIndependentSerializersFiles) {
 TEST(SaveRecordReader, NullListKeepsTheCallersList) {
     Data record;
     record.skins = std::vector<int32_t>{4, 1};
-    readSaveFileInto(kFixtures / "noskins.dat", record);
+    eng::PosixFileSystem files;
+    readSaveFileInto(files, kFixtures / "noskins.dat", record);
     EXPECT_EQ(record.skins, std::vector<int32_t>({4, 1}));
     EXPECT_EQ(record.i_money, 25);
 }
@@ -177,8 +181,9 @@ TEST(SaveRecordReader, FileErrorsNameTheFile) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 57);
 
     Data record;
+    eng::PosixFileSystem files;
     try {
-        readSaveFileInto(path, record);
+        readSaveFileInto(files, path, record);
         ADD_FAILURE() << "a truncated file was read";
     } catch (const nrbf::NrbfError& e) {
         EXPECT_THAT(e.what(), testing::StartsWith(path.string() + ": byte 57: stream ends inside "
@@ -186,7 +191,7 @@ TEST(SaveRecordReader, FileErrorsNameTheFile) {
         EXPECT_EQ(e.offset(), 57u);
     }
     std::filesystem::remove(path);
-    EXPECT_THROW(readSaveFileInto(path, record), std::runtime_error);
+    EXPECT_THROW(readSaveFileInto(files, path, record), std::runtime_error);
     std::filesystem::remove(dir);
 }
 
