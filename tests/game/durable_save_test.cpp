@@ -9,7 +9,7 @@
 
 #include "engine/core/file_system.h"
 #include "game/profile/save_record_check.h"
-#include "game_fixture.h"
+#include "play_fixture.h"
 #include "power_cut_file_system.h"
 
 namespace ruzar::test {
@@ -67,7 +67,7 @@ Data profileInMemory() {
             scr_Perm::accept};
 }
 
-class DurableSave : public GameTest {
+class DurableSave : public TrackTest {
   protected:
     DurableSave() {
         for (const auto& dir : {std::filesystem::path("/home"), kHome}) {
@@ -87,7 +87,8 @@ class DurableSave : public GameTest {
         };
     }
 
-    // Every value changes at least once, each change is saved, and one save is a scene reload's.
+    // Every value changes at least once, each change is saved, a run is won, and the scene
+    // reloads twice.
     void playSession(eng::FileSystem& files) {
         platform.headless.setFileSystem(files);
         recordingSaves = true;
@@ -101,6 +102,12 @@ class DurableSave : public GameTest {
         scr_Perm::i_level = 3;
         game().GameRestart();  // saves, then the reloaded scene saves at its start
         frames(30);  // the fade out, the reload (which loads this session's file), the fade in
+        game().GameStart();
+        winOnTheLastStage();
+        ASSERT_TRUE(scr_Game::won);
+        frames(framesToReach(1.0f));  // End saves the won level and the reward
+        game().GameRestart();
+        frames(30);
         recordingSaves = false;
         platform.headless.setFileSystem(disk);
     }
@@ -162,7 +169,8 @@ class DurableSave : public GameTest {
 
 TEST_F(DurableSave, EveryPowerCutLeavesTheLastReportedSaveOrTheOneUnderWay) {
     playSession(disk);
-    ASSERT_GE(saves.size(), 5u);
+    ASSERT_GE(saves.size(), 8u);
+    EXPECT_EQ(saves.back().record.i_level, 4);  // the won run reached the file
     EXPECT_FALSE(scr_Perm::bl_saveFailed);
     size_t explored = 0;
     const std::vector<std::string> problems = cutEverywhere(explored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -144,6 +145,20 @@ class TrackTest : public GameTest {
         startGame();
     }
     scr_Cup& cup(int stage) { return *scr_Game::scr_cup.at(static_cast<size_t>(stage)); }
+    // Wins the run on its last stage: enough balls drop into that cup for its bridge to open,
+    // and the frames run through the verdict and the bridge turning. End, which saves, follows
+    // a second later.
+    void winOnTheLastStage() {
+        const int last = scr_Perm::i_stages - 1;
+        scr_Game::stageNow = last;
+        scr_Cup& lastCup = cup(last);
+        lastCup.bl_check = true;
+        eng::GameObject& ball = scene().create("TestBall");
+        ball.setTag("Ball");
+        eng::Volume& volume = ball.addComponent<eng::SphereVolume>();
+        for (int i = 0; i < std::max(lastCup.i_ballNeed, 2); ++i) lastCup.onTriggerEnter(volume);
+        frames(framesToReach(1.0f) + framesToReach(0.5f));
+    }
     // The cup of the stage template, as authored.
     scr_Cup& authoredCup() {
         return *game().pref_stage->transform().child(1)->gameObject().getComponent<scr_Cup>();

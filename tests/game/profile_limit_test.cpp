@@ -1,6 +1,5 @@
 // The profile's counts stop at the limit its loader accepts: a won run near the limit saves a
 // profile that the next scene load reads back whole instead of setting it aside.
-#include "engine/physics/sphere_volume.h"
 #include "game/profile/profile_count.h"
 #include "play_fixture.h"
 
@@ -27,16 +26,7 @@ TEST_F(ProfileLimit, AWonRunAtTheLimitSavesAProfileThatLoadsBackWhole) {
         game().GameStart();
         scr_Game::i_score = c.score;
 
-        // Enough balls drop into the last cup for its bridge to open, and the run is won.
-        const int last = scr_Perm::i_stages - 1;
-        scr_Game::stageNow = last;
-        scr_Cup& cup = this->cup(last);
-        cup.bl_check = true;
-        eng::GameObject& ball = scene().create("TestBall");
-        ball.setTag("Ball");
-        eng::Volume& volume = ball.addComponent<eng::SphereVolume>();
-        for (int i = 0; i < std::max(cup.i_ballNeed, 2); ++i) cup.onTriggerEnter(volume);
-        frames(framesToReach(1.0f) + framesToReach(0.5f));  // the verdict, the bridge turning
+        winOnTheLastStage();
         ASSERT_TRUE(scr_Game::won);
         frames(framesToReach(1.0f));  // End, which saves
         ASSERT_TRUE(game().obj_win->activeSelf());
