@@ -26,7 +26,7 @@ const std::filesystem::path kDataDir = kHome / "saves" / "ruzar";
 // that the cuts then find saves a power cut undoes.
 class WithoutSyncs final : public eng::FileSystem {
   public:
-    // `skipFileSyncs`: no file's data is synced; `skippedDirectory`: that folder is never.
+    // `skipFileSyncs`: no file's data is synced; `skippedDirectory`: that folder is never synced.
     WithoutSyncs(PowerCutFileSystem& disk, bool skipFileSyncs,
                  std::filesystem::path skippedDirectory)
         : disk_(disk),
@@ -216,8 +216,10 @@ TEST_F(DurableSave, AFailedSyncIsAFailedSave) {
         resetLaunchState();
         ASSERT_EQ(eng::makeDurableDirectories(disk, kDataDir), "");
         scr_Perm::i_level = 4;
+        const size_t before = saves.size();
         scr_Perm::Save(platform);
         const size_t reported = saves.size();
+        ASSERT_EQ(reported, before + 1);
 
         scr_Perm::i_level = 5;
         disk.failNext(failing, EIO);
