@@ -29,6 +29,7 @@ constexpr float kScreenshotFrame = 1.0f / 60.0f;
 // The scenes draw at most this many pixels (540 x 960 on the reference screen's shape); the
 // interface always draws at the screen's full resolution.
 constexpr long kScenePixelBudget = 540L * 960;
+constexpr int kSceneSamples = 4;  // per scene pixel, where the rasteriser is a GPU
 
 // Everything one window run owns. In a browser it outlives runWindow, which returns before the
 // first frame; the frame driver destroys it after the last.
@@ -48,6 +49,9 @@ struct WindowRun {
         // On a GPU the swap already returns before the frame is drawn; a software rasteriser
         // gets the same overlap by presenting each frame when the next starts.
         renderer.setFrameInFlight(renderer.softwareRasteriser());
+        // Smooth edges where they are cheap: a GPU resolves four samples a pixel almost for
+        // free, a software rasteriser draws them all (twice the frame's time on llvmpipe).
+        if (!renderer.softwareRasteriser()) renderer.setSceneSamples(kSceneSamples);
         modules = setup(engine, renderer);
         if (!dumpScene.empty()) engine.addModule(dumpKeeper);
         engine.addModule(renderer);

@@ -24,8 +24,4 @@ std::shared_ptr<eng::Mesh> makeLampBulb() {
     return named("lamp_bulb", *eng::makeUvSphere(0.42f, 10, 6));
 }
 
-std::shared_ptr<eng::Mesh> makeLightPool() {
-    return named("light_pool", *eng::makePlane({2, 2}));
-}
-
 }  // namespace ruzar

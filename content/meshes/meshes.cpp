@@ -34,7 +34,12 @@ GameMeshes build() {
     m.flames = makeFlames();
     m.lampPost = makeLampPost();
     m.lampBulb = makeLampBulb();
-    m.lightPool = makeLightPool();
+    // A glow: strong in the middle, gone at the edge. The pull zone's field: a faint fill that
+    // thickens to a soft rim. Its ring: a thin soft band near the edge.
+    m.glowDisc = makeFlatBands("glow_disc", {{0, 1}, {0.35f, 0.75f}, {0.7f, 0.3f}, {1, 0}}, 24);
+    m.pullField = makeFlatBands(
+        "pull_field", {{0, 0.22f}, {0.55f, 0.3f}, {0.85f, 0.55f}, {0.9f, 0.9f}, {0.97f, 0}}, 40);
+    m.pullRing = makeFlatBands("pull_ring", {{0.8f, 0}, {0.88f, 1}, {0.96f, 0}}, 40);
     m.mapIsland = makeMapIsland();
     fill<MapObject>(m.mapObjects, makeMapObject);
     return m;

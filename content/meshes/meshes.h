@@ -6,6 +6,7 @@
 #include "content/meshes/ball_meshes.h"
 #include "content/meshes/deco_meshes.h"
 #include "content/meshes/end_piece_meshes.h"
+#include "content/meshes/flat_meshes.h"
 #include "content/meshes/floaty_meshes.h"
 #include "content/meshes/forest_meshes.h"
 #include "content/meshes/hazard_meshes.h"
@@ -49,7 +50,9 @@ struct GameMeshes {
     std::shared_ptr<eng::Mesh> binMonster, pufferfish, slidingWall, barrel, flames;
 
     // lamp_meshes.h: the night beach's lamps.
-    std::shared_ptr<eng::Mesh> lampPost, lampBulb, lightPool;
+    std::shared_ptr<eng::Mesh> lampPost, lampBulb;
+    // flat_meshes.h: pools of light, the pull zone's field and its rings.
+    std::shared_ptr<eng::Mesh> glowDisc, pullField, pullRing;
 
     // map_meshes.h: the map's island and its objects, by MapObject (scenery material).
     std::shared_ptr<eng::Mesh> mapIsland;

@@ -28,8 +28,8 @@ std::vector<BeachStyle> beachStyles() {
                              .ambient = {0.45f, 0.48f, 0.58f, 1},
                              .sky = {0.3f, 0.6f, 0.98f, 1},
                              .fogLight = white,
-                             .fogStart = 70,
-                             .fogEnd = 330,
+                             .fogStart = 60,
+                             .fogEnd = 320,
                              .rail = {1, 0.97f, 0.92f, 1},
                              .dust = {0.95f, 0.88f, 0.72f, 1},
                              .lamps = false}),
@@ -48,8 +48,8 @@ std::vector<BeachStyle> beachStyles() {
         // Night: a faint blue moon, a dark sky and haze; lamps light the track.
         style(Sand::Moonlit, {.sunEuler = {38, 150, 0},
                               .sunColor = {0.55f, 0.66f, 1, 1},
-                              .sunIntensity = 0.5f,
-                              .ambient = {0.13f, 0.15f, 0.3f, 1},
+                              .sunIntensity = 0.6f,
+                              .ambient = {0.2f, 0.22f, 0.4f, 1},
                               .sky = {0.01f, 0.02f, 0.08f, 1},
                               .fogLight = {0.14f, 0.15f, 0.26f, 1},
                               .fogStart = 30,
@@ -105,13 +105,13 @@ eng::GameObject& makeLampTemplate(eng::Scene& s) {
     bulb->shading = eng::Material::Shading::Unlit;
     meshObject(s, "Bulb", &lamp.transform(), meshes.lampBulb, bulb,
                {kLampReach, kLampHeight - 0.75f, 0});
-    // Black where the soft dot is clear: the pool is its emission alone, over the dark ground.
-    auto pool = material("LightPool", {0, 0, 0, 0.7f}, gameTextures().softDot);
+    // Black: the pool is its emission alone, over the dark ground.
+    auto pool = material("LightPool", {0, 0, 0, 0.7f});
     pool->shading = eng::Material::Shading::Transparent;
     pool->emission = {1, 0.72f, 0.36f, 1};
     constexpr float kPoolRadius = 8;
     constexpr float kRailTop = 1.2f;  // above the ground
-    meshObject(s, "Pool", &lamp.transform(), meshes.lightPool, pool,
+    meshObject(s, "Pool", &lamp.transform(), meshes.glowDisc, pool,
                {kLampReach + 2.5f, 0.03f - kRailTop, 0}, {kPoolRadius, 1, kPoolRadius});
     return lamp;
 }

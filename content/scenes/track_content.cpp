@@ -271,10 +271,10 @@ eng::GameObject& makeBall(eng::Scene& s, eng::Transform& pattern, const PatternC
     auto& body = ball.addComponent<eng::RigidBody>();
     (void)body;
     ball.addComponent<eng::SphereVolume>().setRadius(0.5f);
-    // Wide and dark enough to show past the ball as the camera looks down on it.
+    // Dark enough to show past the ball as the camera looks down on it.
     auto& shadow = ball.addComponent<eng::BlobShadow>();
-    shadow.radius = 0.8f;
-    shadow.opacity = 0.6f;
+    shadow.radius = 0.55f;
+    shadow.opacity = 0.7f;
     // Off until the ball is flung (FlingTrails); the ball's own colour tints it.
     auto& trail = ball.addComponent<eng::Trail>();
     trail.lifetime = 0.3f;
@@ -362,19 +362,18 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
 // on its centre. Under the zone, so it follows its place, size and activation.
 void addPullField(eng::Scene& s, eng::Transform& zone) {
     const GameMeshes& meshes = gameMeshes();
-    const GameTextures& tex = gameTextures();
     eng::GameObject& fieldObject = s.create("Field", &zone);
-    auto field = material("PullField", {0.3f, 0.85f, 1, 0.5f}, tex.pullField);
+    auto field = material("PullField", {0.3f, 0.85f, 1, 1});
     field->shading = eng::Material::Shading::Transparent;
     field->emission = {0.05f, 0.2f, 0.28f, 1};
-    meshObject(s, "Disc", &fieldObject.transform(), meshes.lightPool, field, {0, 0.04f, 0},
+    meshObject(s, "Disc", &fieldObject.transform(), meshes.pullField, field, {0, 0.04f, 0},
                {kPullZoneRadius, 1, kPullZoneRadius});
     auto& look = fieldObject.addComponent<anim_pullField>();
     for (int i = 0; i < anim_pullField::kRings; ++i) {
-        auto ring = material("PullRing" + std::to_string(i), {0.5f, 0.95f, 1, 0}, tex.pullRing);
+        auto ring = material("PullRing" + std::to_string(i), {0.5f, 0.95f, 1, 0});
         ring->shading = eng::Material::Shading::Transparent;
         ring->emission = {0.15f, 0.4f, 0.5f, 1};
-        eng::GameObject& r = meshObject(s, "Ring", &fieldObject.transform(), meshes.lightPool, ring,
+        eng::GameObject& r = meshObject(s, "Ring", &fieldObject.transform(), meshes.pullRing, ring,
                                         {0, 0.06f + 0.01f * static_cast<float>(i), 0},
                                         {kPullZoneRadius, 1, kPullZoneRadius});
         look.tr_rings.emplace_back(&r.transform());

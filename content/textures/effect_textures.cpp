@@ -35,24 +35,6 @@ std::shared_ptr<eng::Texture> makeSoftDotTexture() {
     }));
 }
 
-std::shared_ptr<eng::Texture> makePullFieldTexture() {
-    return clamped(paintTexture("pull_field", 128, 128, [](float u, float v) {
-        const float r = radius(u, v);
-        // A faint fill that thickens towards a soft bright rim, gone past it.
-        const float fill = 0.22f + 0.35f * smoothstep(0.3f, 0.9f, r);
-        const float rim = std::exp(-std::pow((r - 0.9f) / 0.05f, 2.0f));
-        const float a = std::fmin(1.0f, fill + rim) * (1 - smoothstep(0.93f, 0.99f, r));
-        return eng::Color{1, 1, 1, a};
-    }));
-}
-
-std::shared_ptr<eng::Texture> makePullRingTexture() {
-    return clamped(paintTexture("pull_ring", 128, 128, [](float u, float v) {
-        const float r = radius(u, v);
-        return eng::Color{1, 1, 1, std::exp(-std::pow((r - 0.88f) / 0.045f, 2.0f))};
-    }));
-}
-
 std::shared_ptr<eng::Texture> makeCrystalTexture() {
     const eng::Color deep = hex(0x7FD6FF), mid = hex(0xC6B8FF), bright = hex(0xF4FBFF);
     return paintTexture("crystal", 64, 64, [&](float u, float v) {

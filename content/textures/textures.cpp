@@ -29,8 +29,6 @@ GameTextures makeGameTextures() {
     t.crystal = makeCrystalTexture();
     t.blobShadow = makeBlobShadowTexture();
     t.softDot = makeSoftDotTexture();
-    t.pullField = makePullFieldTexture();
-    t.pullRing = makePullRingTexture();
     for (int i = 0; i < kSkinCount; ++i)
         t.liveries[static_cast<size_t>(i)] = makeLiveryTexture(static_cast<Skin>(i));
     return t;

@@ -23,7 +23,7 @@ struct GameTextures {
     HouseTextureSet txt_red, txt_orange, txt_yellow, txt_lila;
     // Tree materials: needles, leaves, wood; each indexed by the tree index 0..4.
     TreeTextureSet txt_baum1, txt_baum2, txt_baum3;
-    std::shared_ptr<eng::Texture> crystal, blobShadow, softDot, pullField, pullRing;
+    std::shared_ptr<eng::Texture> crystal, blobShadow, softDot;
     std::array<std::shared_ptr<eng::Texture>, kSkinCount> liveries;  // by Skin
 };
 

@@ -21,7 +21,7 @@ std::vector<const Texture*> allTextures(const ruzar::GameTextures& t) {
         t.water.get(),    t.woodPlanks.get(), t.marking.get(), t.bonusLineGround.get(),
         t.t_normal.get(), t.t_orange.get(),   t.t_dark.get(),  t.t_pink.get(),
         t.t_ice.get(),    t.t_blue.get(),     t.crystal.get(), t.blobShadow.get(),
-        t.softDot.get(),  t.pullField.get(),  t.pullRing.get()};
+        t.softDot.get()};
     for (const auto* set : {&t.txt_red, &t.txt_orange, &t.txt_yellow, &t.txt_lila})
         for (const auto& x : *set) out.push_back(x.get());
     for (const auto* set : {&t.txt_baum1, &t.txt_baum2, &t.txt_baum3})

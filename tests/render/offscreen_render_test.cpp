@@ -121,6 +121,34 @@ TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
     EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 0);
 }
 
+// A red diamond on black: drawn once a pixel its edges are stairs of red and black; with samples,
+// the pixels its edges cross take shades in between.
+TEST(OffscreenRender, MultisampledScenesSmoothTheirEdges) {
+    OffscreenScene s([](eng::Scene& scene) {
+        noFog(scene);
+        eng::Camera& camera = addMainCamera(scene, {0, 0, -5});
+        camera.clear = eng::Camera::Clear::SolidColor;
+        camera.backgroundColor = {0, 0, 0, 1};
+        addCube(scene, "Diamond", unlit({1, 0, 0, 1}), {0, 0, 0})
+            .transform()
+            .setLocalEulerAngles({0, 0, 45});
+    });
+    const auto inBetween = [&s] {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += s.at(x, y).r > 20 && s.at(x, y).r < 235;
+        return n;
+    };
+    EXPECT_EQ(inBetween(), 0);
+    s.renderer->setSceneSamples(4);
+    s.frame();
+    expectNear(s.centre(), {1, 0, 0, 1}, 0);
+    EXPECT_GT(inBetween(), 40);  // along the diamond's four edges
+    s.renderer->setSceneSamples(0);
+    s.frame();
+    EXPECT_EQ(inBetween(), 0);
+}
+
 // The screen has no depth buffer of its own: the scenes draw into a buffer with one.
 TEST(OffscreenRender, ANearCubeHidesAFarOneBehindItInEitherOrder) {
     for (const bool nearFirst : {true, false}) {

@@ -74,6 +74,7 @@ class Renderer::Impl {
     std::string deviceName_;
     bool software_ = false;
     bool frameInFlight_ = false;
+    int sceneSamples_ = 0;         // per scene pixel; 0: no multisampling
     bool presentPending_ = false;  // the last frame drawn waits to be presented
     FrameBuilder::Stats stats_;
     long scenePixelBudget_ = 0;
@@ -82,6 +83,7 @@ class Renderer::Impl {
   private:
     // Binds the buffer the scenes draw into at `width` x `height` pixels, made or resized first.
     void bindSceneTarget(int width, int height);
+    void resolveScene();
     // Draws the scene buffer over the whole screen, in blocks of `blocks` x `blocks` screen
     // pixels per scene pixel (1: unscaled), or smoothly when it is 0.
     void stretchScene(int blocks);
@@ -120,6 +122,9 @@ class Renderer::Impl {
     std::vector<float> lineVertices_;
     std::vector<UiVertex> uiVertices_;
     GLuint sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    // With multisampling the scenes draw into these and are resolved into the scene texture.
+    int boundSamples_ = 0;
+    GLuint multiFramebuffer_ = 0, multiColor_ = 0, multiDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;  // the scene buffer's size
     int sceneFilter_ = 0;                   // the scene texture's filter
 };
@@ -195,6 +200,11 @@ Renderer::Impl::~Impl() {
         glDeleteTextures(1, &sceneColor_);
         glDeleteRenderbuffers(1, &sceneDepth_);
     }
+    if (multiFramebuffer_) {
+        glDeleteFramebuffers(1, &multiFramebuffer_);
+        const GLuint multi[] = {multiColor_, multiDepth_};
+        glDeleteRenderbuffers(2, multi);
+    }
 }
 
 void Renderer::Impl::bindSceneTarget(int width, int height) {
@@ -202,23 +212,54 @@ void Renderer::Impl::bindSceneTarget(int width, int height) {
         glGenFramebuffers(1, &sceneFramebuffer_);
         glGenRenderbuffers(1, &sceneDepth_);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
-    if (width == sceneWidth_ && height == sceneHeight_) return;
-    sceneWidth_ = width;
-    sceneHeight_ = height;
-    // A texture's storage is immutable: a new size takes a new texture.
-    glDeleteTextures(1, &sceneColor_);
-    glGenTextures(1, &sceneColor_);
-    glBindTexture(GL_TEXTURE_2D, sceneColor_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    sceneFilter_ = 0;
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    if (width != sceneWidth_ || height != sceneHeight_) {
+        sceneWidth_ = width;
+        sceneHeight_ = height;
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+        // A texture's storage is immutable: a new size takes a new texture.
+        glDeleteTextures(1, &sceneColor_);
+        glGenTextures(1, &sceneColor_);
+        glBindTexture(GL_TEXTURE_2D, sceneColor_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        sceneFilter_ = 0;
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  sceneDepth_);
+        boundSamples_ = 0;  // the multisampled buffers take the new size too
+    }
+    if (sceneSamples_ > 0 && boundSamples_ != sceneSamples_) {
+        if (!multiFramebuffer_) {
+            glGenFramebuffers(1, &multiFramebuffer_);
+            glGenRenderbuffers(1, &multiColor_);
+            glGenRenderbuffers(1, &multiDepth_);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, multiFramebuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, multiColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, sceneSamples_, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, multiDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, sceneSamples_, GL_DEPTH_COMPONENT24,
+                                         width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  multiColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  multiDepth_);
+        boundSamples_ = sceneSamples_;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneSamples_ > 0 ? multiFramebuffer_ : sceneFramebuffer_);
+}
+
+void Renderer::Impl::resolveScene() {
+    if (sceneSamples_ <= 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multiFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFramebuffer_);
+    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Renderer::Impl::stretchScene(int blocks) {
@@ -299,6 +340,7 @@ void Renderer::Impl::render(Engine& engine) {
     // else smoothly; the interface then draws sharp on top.
     const int blocks = static_cast<int>(std::lround(1 / sceneScale_));
     const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
+    resolveScene();
     stretchScene(whole ? blocks : 0);
     drawUi(false);
 
@@ -622,6 +664,11 @@ void Renderer::writeScreenshot(const std::string& path) {
 }
 std::optional<bool> Renderer::screenshotWritten() const {
     return impl_->screenshotWritten_;
+}
+void Renderer::setSceneSamples(int samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    impl_->sceneSamples_ = samples > 1 ? std::min(samples, static_cast<int>(most)) : 0;
 }
 void Renderer::setFrameInFlight(bool on) {
     impl_->frameInFlight_ = on;

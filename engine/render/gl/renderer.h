@@ -45,6 +45,10 @@ class Renderer final : public Module {
     // The scale the scenes drew at in the last frame (1: full resolution).
     float sceneScale() const;
 
+    // Samples per scene pixel (0 or 1: none): the scenes' edges are smoothed by multisampling,
+    // resolved before the stretch. Up to what the driver allows.
+    void setSceneSamples(int samples);
+
     // With a frame in flight, each frame is presented when the next one starts to draw, not as
     // soon as it is drawn: a software rasteriser's threads then finish it while the game
     // prepares the next frame, as a GPU would, and the picture shows up to a frame later.
