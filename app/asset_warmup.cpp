@@ -7,14 +7,21 @@
 
 namespace ruzar {
 
-// Each family is made once, on first use, behind a thread-safe static: whoever asks first
-// makes it, later askers wait for it.
-AssetWarmup::AssetWarmup() {
-#ifndef __EMSCRIPTEN__  // a browser page has no threads: there the first scene makes them
+// Each family is made once, on first use, behind a thread-safe static, and so is each texture's
+// pixels and each clip's samples: whoever asks first makes them, later askers wait for them.
+AssetWarmup::AssetWarmup(Run run) {
+#ifndef __EMSCRIPTEN__  // a browser page has no threads: there the first draw or play makes them
     threads_.emplace_back([] { gameMeshes(); });
-    threads_.emplace_back([] { gameTextures(); });
-    threads_.emplace_back([] { gameSprites(); });
-    threads_.emplace_back([] { gameSounds(); });
+    if (run == Run::Headless) return;
+    threads_.emplace_back([] {
+        for (const auto& texture : gameTextures().all()) texture->pixels();
+    });
+    threads_.emplace_back([] { gameSprites().sheet->pixels(); });
+    threads_.emplace_back([] {
+        for (const auto& clip : gameSounds().all()) clip->samples();
+    });
+#else
+    (void)run;
 #endif
 }
 

@@ -5,12 +5,16 @@
 
 namespace ruzar {
 
-// Makes the game's procedural assets (meshes, textures, sprites, sounds) on threads of their own
-// while the window and its GL context come up, so that building the first scene finds them made
-// (or waits only for what is still being made). Joins the threads when it goes.
+// Makes the game's procedural assets (meshes) and paints and synthesises what a window draws and
+// plays (textures, sprites, sounds) on threads of their own while the window and its GL context
+// come up, so that the first scene and its first frame find them made (or wait only for what is
+// still being made). Headless runs have none: they paint and synthesise nothing. Joins the
+// threads when it goes.
 class AssetWarmup {
   public:
-    AssetWarmup();
+    enum class Run { Headless, Window };
+
+    explicit AssetWarmup(Run run);
     AssetWarmup(const AssetWarmup&) = delete;
     ~AssetWarmup();
 

@@ -250,10 +250,11 @@ void Bot::report() {
 }
 
 bool Bot::findContinueButton(eng::Vec2& pixels) const {
-    // The result panel's continue button, where the interface laid it out this frame.
-    const auto* ui = engine_.module<eng::Interface>();
+    // The result panel's continue button, where the interface lays it out now.
+    auto* ui = engine_.module<eng::Interface>();
     if (!ui) return false;
-    for (const eng::UiElement& e : ui->layout().elements()) {
+    const eng::UiLayout& layout = ui->layout();
+    for (const eng::UiElement& e : layout.elements()) {
         const auto* button = e.object->getComponent<eng::Button>();
         const auto* press = e.object->getComponent<anim_button>();
         if (!button || !press || !button->interactable || !button->isLive()) continue;
@@ -264,7 +265,7 @@ bool Bot::findContinueButton(eng::Vec2& pixels) const {
         const eng::Vec2 centre = e.rectMin + e.rectSize * 0.5f;
         const eng::Vec4 p = e.toOutput * eng::Vec4(centre, 0, 1);
         pixels = {p.x, p.y};
-        const eng::GameObject* hit = ui->layout().hit(pixels);
+        const eng::GameObject* hit = layout.hit(pixels);
         return hit && hit->transform().isChildOf(e.object->transform());
     }
     return false;

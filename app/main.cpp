@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         }
     }
     // The assets are made while the platform comes up (and for the window, its GL context).
-    const ruzar::AssetWarmup warmup;
+    const ruzar::AssetWarmup warmup(options->headless ? ruzar::AssetWarmup::Run::Headless
+                                                      : ruzar::AssetWarmup::Run::Window);
     if (options->headless) return ruzar::runHeadless(*options, pointer ? &*pointer : nullptr);
 
     const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {

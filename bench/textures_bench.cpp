@@ -10,7 +10,7 @@ namespace {
 void BM_PaintGameTextures(benchmark::State& state) {
     for (auto _ : state) {
         ruzar::GameTextures textures = ruzar::makeGameTextures();
-        benchmark::DoNotOptimize(textures.t_normal->pixels.data());
+        benchmark::DoNotOptimize(textures.t_normal->pixels().data());
     }
 }
 BENCHMARK(BM_PaintGameTextures)->Unit(benchmark::kMillisecond);

@@ -25,8 +25,7 @@ const std::vector<Partial> kPluck{{1, 1}, {2, 0.45f}, {3, 0.2f}, {4, 0.08f}};
 const std::vector<Partial> kBell{{1, 1}, {2.0f, 0.35f}, {2.76f, 0.22f}, {5.4f, 0.08f}};
 const std::vector<Partial> kBrass{{1, 1}, {2, 0.7f}, {3, 0.5f}, {4, 0.32f}, {5, 0.2f}, {6, 0.1f}};
 
-std::shared_ptr<eng::AudioClip> buttonClick() {
-    Mix mix(1, 0.09f);
+void buttonClick(Mix& mix) {
     // A short woody blip with a little body below it: soft, no sharp transient.
     mix.add(Tone{.length = 0.07f,
                  .frequency = 900,
@@ -40,11 +39,9 @@ std::shared_ptr<eng::AudioClip> buttonClick() {
                  .attack = 0.002f,
                  .decay = 0.022f,
                  .gain = 0.6f});
-    return mix.toClip("ac_but", kPeak);
 }
 
-std::shared_ptr<eng::AudioClip> coinTick() {
-    Mix mix(1, 0.1f);
+void coinTick(Mix& mix) {
     // Two quick high notes a fourth apart, the classic pick-up shape squeezed into a tick.
     const std::vector<Partial> bright{{1, 1}, {2, 0.3f}, {3, 0.12f}};
     mix.add(Tone{.length = 0.04f,
@@ -59,11 +56,9 @@ std::shared_ptr<eng::AudioClip> coinTick() {
                  .attack = 0.001f,
                  .decay = 0.025f,
                  .partials = bright});
-    return mix.toClip("ac_coin", kTickPeak);
 }
 
-std::shared_ptr<eng::AudioClip> nextStageArpeggio() {
-    Mix mix(2, 0.8f);
+void nextStageArpeggio(Mix& mix) {
     // C major climbing an octave and a third, left to right.
     const int notes[] = {72, 76, 79, 84, 88};
     for (int i = 0; i < 5; ++i) {
@@ -79,11 +74,9 @@ std::shared_ptr<eng::AudioClip> nextStageArpeggio() {
                      .pan = -0.4f + 0.2f * static_cast<float>(i)});
     }
     mix.echo(0.11f, 0.3f, 2);
-    return mix.toClip("ac_nextStage", kPeak);
 }
 
-std::shared_ptr<eng::AudioClip> winJingle() {
-    Mix mix(2, 1.15f);
+void winJingle(Mix& mix) {
     // A bouncy pick-up, a skip down, and a held major chord with a bass under it.
     struct Step {
         float at;
@@ -117,11 +110,9 @@ std::shared_ptr<eng::AudioClip> winJingle() {
                  .gain = 0.7f,
                  .partials = {{1, 1}, {2, 0.3f}}});
     mix.echo(0.12f, 0.25f, 2);
-    return mix.toClip("ac_win", kPeak);
 }
 
-std::shared_ptr<eng::AudioClip> unlockFanfare() {
-    Mix mix(2, 0.85f);
+void unlockFanfare(Mix& mix) {
     // Ta-ta-taaa: two short brass notes, then a held major triad that swells in.
     mix.add(Tone{.length = 0.12f,
                  .frequency = noteHz(67),
@@ -150,11 +141,9 @@ std::shared_ptr<eng::AudioClip> unlockFanfare() {
                      .detuneCents = 8,
                      .pan = -0.3f + 0.3f * static_cast<float>(i)});
     mix.echo(0.1f, 0.2f, 1);
-    return mix.toClip("ac_unlock", kPeak);
 }
 
-std::shared_ptr<eng::AudioClip> perfectChord() {
-    Mix mix(2, 1.1f);
+void perfectChord(Mix& mix) {
     // A high major-ninth chord strummed in bells, with glints of tiny high pings over it.
     const int chord[] = {84, 88, 91, 95, 98};
     for (int i = 0; i < 5; ++i)
@@ -177,11 +166,9 @@ std::shared_ptr<eng::AudioClip> perfectChord() {
                      .gain = 0.22f,
                      .pan = glints.range(-0.9f, 0.9f)});
     mix.echo(0.09f, 0.35f, 3);
-    return mix.toClip("ac_perfect", kPeak);
 }
 
-std::shared_ptr<eng::AudioClip> sizeUpWhoosh() {
-    Mix mix(2, 0.65f);
+void sizeUpWhoosh(Mix& mix) {
     // Air rushing upward, with a soft rising tone inside it so it reads as "growing".
     mix.add(NoiseSweep{.length = 0.63f,
                        .fromHz = 250,
@@ -198,11 +185,9 @@ std::shared_ptr<eng::AudioClip> sizeUpWhoosh() {
                  .gain = 0.35f,
                  .partials = {{1, 1}, {2, 0.25f}},
                  .detuneCents = 10});
-    return mix.toClip("ac_sizeUp", kPeak);
 }
 
-std::shared_ptr<eng::AudioClip> deniedBuzz() {
-    Mix mix(1, 0.3f);
+void deniedBuzz(Mix& mix) {
     // Two short low notes falling a semitone, reedy and dull: a clear "no" that is not harsh.
     const std::vector<Partial> reed{{1, 1}, {2, 0.5f}, {3, 0.35f}, {5, 0.12f}};
     mix.add(Tone{.length = 0.11f,
@@ -217,21 +202,22 @@ std::shared_ptr<eng::AudioClip> deniedBuzz() {
                  .attack = 0.004f,
                  .decay = 0.07f,
                  .partials = reed});
-    return mix.toClip("ac_denied", kPeak);
 }
 
 }  // namespace
 
+// Each is synthesised on first use: headless runs only record plays and never make samples.
 const GameSounds& gameSounds() {
+    using synth::synthesisedClip;
     static const GameSounds sounds{
-        .ac_but = buttonClick(),
-        .ac_win = winJingle(),
-        .ac_nextStage = nextStageArpeggio(),
-        .ac_coin = coinTick(),
-        .ac_unlock = unlockFanfare(),
-        .ac_perfect = perfectChord(),
-        .ac_sizeUp = sizeUpWhoosh(),
-        .ac_denied = deniedBuzz(),
+        .ac_but = synthesisedClip("ac_but", 1, 0.09f, kPeak, buttonClick),
+        .ac_win = synthesisedClip("ac_win", 2, 1.15f, kPeak, winJingle),
+        .ac_nextStage = synthesisedClip("ac_nextStage", 2, 0.8f, kPeak, nextStageArpeggio),
+        .ac_coin = synthesisedClip("ac_coin", 1, 0.1f, kTickPeak, coinTick),
+        .ac_unlock = synthesisedClip("ac_unlock", 2, 0.85f, kPeak, unlockFanfare),
+        .ac_perfect = synthesisedClip("ac_perfect", 2, 1.1f, kPeak, perfectChord),
+        .ac_sizeUp = synthesisedClip("ac_sizeUp", 2, 0.65f, kPeak, sizeUpWhoosh),
+        .ac_denied = synthesisedClip("ac_denied", 1, 0.3f, kPeak, deniedBuzz),
     };
     return sounds;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 
 namespace ruzar {
 
-// The game's sound effects, synthesized by our code on the first call (at start-up) and shared
+// The game's sound effects, synthesized by our code on first play (see eng::AudioClip) and shared
 // for the rest of the run; the sound holder copies them into its clip statics. Each is short and
 // peaks well below full scale, so several can overlap without clipping.
 struct GameSounds {
@@ -18,6 +19,11 @@ struct GameSounds {
     std::shared_ptr<eng::AudioClip> ac_perfect;    // sparkling chord: a perfect cup
     std::shared_ptr<eng::AudioClip> ac_sizeUp;     // upward whoosh: the machine grows
     std::shared_ptr<eng::AudioClip> ac_denied;     // low falling double buzz: not enough gems
+
+    // Every clip above, for whoever synthesises them ahead.
+    std::vector<std::shared_ptr<eng::AudioClip>> all() const {
+        return {ac_but, ac_win, ac_nextStage, ac_coin, ac_unlock, ac_perfect, ac_sizeUp, ac_denied};
+    }
 };
 
 const GameSounds& gameSounds();

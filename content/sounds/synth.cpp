@@ -143,7 +143,7 @@ void Mix::echo(float delay, float feedback, int repeats) {
     }
 }
 
-std::shared_ptr<eng::AudioClip> Mix::toClip(std::string name, float peak) const {
+std::vector<int16_t> Mix::toPcm(float peak) const {
     float loudest = 0;
     for (const auto& row : samples_)
         for (float s : row) loudest = std::max(loudest, std::abs(s));
@@ -155,7 +155,22 @@ std::shared_ptr<eng::AudioClip> Mix::toClip(std::string name, float peak) const 
         for (size_t c = 0; c < static_cast<size_t>(channels_); ++c)
             interleaved[frame * channels_ + c] = samples_[c][frame] * scale * fade;
     }
-    return eng::AudioClip::fromFloat(std::move(name), channels_, interleaved);
+    return eng::AudioClip::toPcm(interleaved);
+}
+
+std::shared_ptr<eng::AudioClip> Mix::toClip(std::string name, float peak) const {
+    return std::make_shared<eng::AudioClip>(std::move(name), channels_, toPcm(peak));
+}
+
+std::shared_ptr<eng::AudioClip> synthesisedClip(std::string name, int channels, float seconds,
+                                                float peak, std::function<void(Mix&)> compose) {
+    const size_t frames = toFrame(seconds);  // as the mix will have
+    return std::make_shared<eng::AudioClip>(
+        std::move(name), channels, frames, [channels, seconds, peak, compose = std::move(compose)] {
+            Mix mix(channels, seconds);
+            compose(mix);
+            return mix.toPcm(peak);
+        });
 }
 
 }  // namespace ruzar::synth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ class Mix {
     // The mix scaled so its loudest sample is `peak` of full scale, with a short fade at the
     // very end so a cut-off echo cannot click.
     std::shared_ptr<eng::AudioClip> toClip(std::string name, float peak) const;
+    // The same as 16-bit PCM, frames interleaved.
+    std::vector<int16_t> toPcm(float peak) const;
+    size_t frames() const { return frames_; }
 
   private:
     void addVoice(const Tone& tone, float frequency, float gain, float pan);
@@ -68,5 +72,10 @@ class Mix {
     size_t frames_;
     std::vector<std::vector<float>> samples_;  // one row per channel
 };
+
+// A clip `seconds` long whose samples `compose` adds into a fresh mix on first use (see
+// eng::AudioClip), scaled to `peak` as toClip does. The game's sounds are made this way.
+std::shared_ptr<eng::AudioClip> synthesisedClip(std::string name, int channels, float seconds,
+                                                float peak, std::function<void(Mix&)> compose);
 
 }  // namespace ruzar::synth

@@ -37,7 +37,7 @@ std::shared_ptr<eng::Texture> makeSoftDotTexture() {
 
 std::shared_ptr<eng::Texture> makeCrystalTexture() {
     const eng::Color deep = hex(0x7FD6FF), mid = hex(0xC6B8FF), bright = hex(0xF4FBFF);
-    return paintTexture("crystal", 64, 64, [&](float u, float v) {
+    return paintTexture("crystal", 64, 64, [=](float u, float v) {
         eng::Color c = mix(deep, mid, smoothstep(0.1f, 0.9f, v));
         // Diagonal streaks of light across the facets.
         const float s = 0.5f + 0.5f * std::sin((u * 3 + v * 2) * 6.2831853f +

@@ -37,7 +37,7 @@ float woodGrain(float u, float v, uint32_t seed) {
 
 std::shared_ptr<eng::Texture> walls(const HouseStyle& s, uint32_t seed) {
     const eng::Color paint = hex(s.paint);
-    return paintTexture(std::string("house_walls_") + s.name, kSize, kSize, [&](float u, float v) {
+    return paintTexture(std::string("house_walls_") + s.name, kSize, kSize, [=](float u, float v) {
         eng::Color c = paint;
         float seam = 1;  // 0 on the line between two boards or stripes
         switch (s.pattern) {
@@ -69,7 +69,7 @@ std::shared_ptr<eng::Texture> walls(const HouseStyle& s, uint32_t seed) {
 
 std::shared_ptr<eng::Texture> roof(const HouseStyle& s, uint32_t seed) {
     const eng::Color tile = hex(s.roof);
-    return paintTexture(std::string("house_roof_") + s.name, kSize, kSize, [&](float u, float v) {
+    return paintTexture(std::string("house_roof_") + s.name, kSize, kSize, [=](float u, float v) {
         // Rows of rounded shingles, every other row shifted by half a shingle.
         const float y = v * 8;
         const int row = static_cast<int>(y);
@@ -87,7 +87,7 @@ std::shared_ptr<eng::Texture> roof(const HouseStyle& s, uint32_t seed) {
 
 std::shared_ptr<eng::Texture> trim(const HouseStyle& s, uint32_t seed) {
     const eng::Color door = hex(s.door), glass = hex(0xBDE6FF), deck = hex(0xDDB27A);
-    return paintTexture(std::string("house_trim_") + s.name, kSize, kSize, [&](float u, float v) {
+    return paintTexture(std::string("house_trim_") + s.name, kSize, kSize, [=](float u, float v) {
         const int cell = static_cast<int>(u * kTrimCells);
         const float fu = u * kTrimCells - static_cast<float>(cell);
         const float rim = std::min(std::min(fu, 1 - fu), std::min(v, 1 - v));

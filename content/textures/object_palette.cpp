@@ -114,7 +114,7 @@ std::shared_ptr<eng::Texture> makeObjectPalette(PaletteTheme theme) {
                                                     "t_pink",   "t_ice",    "t_blue"};
     const int size = kPaletteGrid * kPaletteCell;
     auto texture =
-        paintTexture(kNames[static_cast<size_t>(theme)], size, size, [&](float u, float v) {
+        paintTexture(kNames[static_cast<size_t>(theme)], size, size, [=](float u, float v) {
             const int cell = static_cast<int>(v * kPaletteGrid) * kPaletteGrid +
                              static_cast<int>(u * kPaletteGrid);
             return themed(static_cast<Swatch>(cell), theme);

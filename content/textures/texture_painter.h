@@ -13,7 +13,9 @@ namespace ruzar {
 // pixel centres.
 using TextureShader = std::function<eng::Color(float u, float v)>;
 
+// A texture painted by `shader` on first use (see eng::Texture), so the shader keeps copies of
+// what it reads: capture by value.
 std::shared_ptr<eng::Texture> paintTexture(std::string name, int width, int height,
-                                           const TextureShader& shader);
+                                           TextureShader shader);
 
 }  // namespace ruzar

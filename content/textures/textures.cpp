@@ -34,6 +34,19 @@ GameTextures makeGameTextures() {
     return t;
 }
 
+std::vector<std::shared_ptr<eng::Texture>> GameTextures::all() const {
+    std::vector<std::shared_ptr<eng::Texture>> list{
+        water, woodPlanks, marking, bonusLineGround, t_normal, t_orange,  t_dark,  t_pink,
+        t_ice, t_blue,     crystal, blobShadow,      softDot,  pullField, pullRing};
+    list.insert(list.end(), sands.begin(), sands.end());
+    for (const auto* set : {&txt_red, &txt_orange, &txt_yellow, &txt_lila})
+        list.insert(list.end(), set->begin(), set->end());
+    for (const auto* set : {&txt_baum1, &txt_baum2, &txt_baum3})
+        list.insert(list.end(), set->begin(), set->end());
+    list.insert(list.end(), liveries.begin(), liveries.end());
+    return list;
+}
+
 const GameTextures& gameTextures() {
     static const GameTextures textures = makeGameTextures();
     return textures;

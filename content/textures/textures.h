@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "content/textures/house_textures.h"
 #include "content/textures/livery_textures.h"
@@ -12,7 +13,8 @@
 
 namespace ruzar {
 
-// Every texture of the game, made once on first use. Scene builders hand them to materials.
+// Every texture of the game, made once on first use and each painted on first use (see
+// eng::Texture). Scene builders hand them to materials.
 struct GameTextures {
     // The track (see track_textures.h for how they tile).
     std::array<std::shared_ptr<eng::Texture>, kSandKinds> sands;  // by Sand
@@ -25,10 +27,14 @@ struct GameTextures {
     TreeTextureSet txt_baum1, txt_baum2, txt_baum3;
     std::shared_ptr<eng::Texture> crystal, blobShadow, softDot;
     std::array<std::shared_ptr<eng::Texture>, kSkinCount> liveries;  // by Skin
+
+    // Every texture above, for whoever paints them ahead.
+    std::vector<std::shared_ptr<eng::Texture>> all() const;
 };
 
 const GameTextures& gameTextures();
-// A fresh set, painted now (gameTextures() paints one, the first time it is asked).
+// A fresh set, each texture painted on first use (gameTextures() makes one, the first time it is
+// asked).
 GameTextures makeGameTextures();
 
 }  // namespace ruzar

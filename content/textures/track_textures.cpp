@@ -37,7 +37,7 @@ std::shared_ptr<eng::Texture> makeSandTexture(Sand sand) {
     };
     const Tones& t = kTones[static_cast<int>(sand)];
     const eng::Color low = hex(t.low), base = hex(t.base), high = hex(t.high);
-    return paintTexture(t.name, kSize, kSize, [&](float u, float v) {
+    return paintTexture(t.name, kSize, kSize, [=](float u, float v) {
         const float patches = fractalNoise(u * 4, v * 4, 4, 4, 11);
         // Wind ripples: whole waves per tile keep the seam invisible.
         const float warp = valueNoise(u * 3, v * 3, 3, 12) * 1.4f;
@@ -110,7 +110,7 @@ std::shared_ptr<eng::Texture> makeBonusLineGroundTexture() {
     constexpr int kSize = 128;
     constexpr int kTiles = 4;
     const eng::Color lilac = hex(0xC9B5FF), pearl = hex(0xFFF3FB), grout = hex(0x9C86E0);
-    return paintTexture("bonus_line_ground", kSize, kSize, [&](float u, float v) {
+    return paintTexture("bonus_line_ground", kSize, kSize, [=](float u, float v) {
         const float tu = u * kTiles, tv = v * kTiles;
         const int iu = static_cast<int>(tu), iv = static_cast<int>(tv);
         const float fu = tu - static_cast<float>(iu), fv = tv - static_cast<float>(iv);

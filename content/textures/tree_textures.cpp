@@ -93,7 +93,7 @@ TreeTextureSet makeTreeTextures(TreeMaterial material) {
             100 + static_cast<uint32_t>(i) * 17 + static_cast<uint32_t>(material) * 5;
         const std::string name =
             std::string("tree_") + kMaterialNames[static_cast<size_t>(material)] + "_" + s.name;
-        set[static_cast<size_t>(i)] = paintTexture(name, kSize, kSize, [&](float u, float v) {
+        set[static_cast<size_t>(i)] = paintTexture(name, kSize, kSize, [=](float u, float v) {
             switch (material) {
                 case TreeMaterial::Needles:
                     return needles(s, u, v, seed);

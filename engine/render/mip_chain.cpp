@@ -32,7 +32,7 @@ void halve(const uint8_t* from, int fromWidth, int fromHeight, MipLevel& to, Row
 void MipChain::build(const Texture& texture) {
     levels_.clear();
     int width = texture.width, height = texture.height;
-    const uint8_t* from = texture.pixels.data();
+    const uint8_t* from = texture.pixels().data();
     while (width > 1 || height > 1) {
         const int fromWidth = width, fromHeight = height;
         width = std::max(1, width / 2);
@@ -49,7 +49,7 @@ void MipChain::build(const Texture& texture) {
 std::vector<RowSpan> MipChain::update(const Texture& texture, RowSpan rows) {
     std::vector<RowSpan> redone;
     redone.reserve(levels_.size());
-    const uint8_t* from = texture.pixels.data();
+    const uint8_t* from = texture.pixels().data();
     int fromWidth = texture.width, fromHeight = texture.height;
     for (MipLevel& level : levels_) {
         // Row y of a level covers rows 2y and 2y + 1 of the one above.

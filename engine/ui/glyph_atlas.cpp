@@ -14,7 +14,7 @@ constexpr int kMaxHeight = 2048;
 constexpr int kPadding = 2;  // keeps neighbours out of filtered and mipmapped samples
 
 void clearToTransparentWhite(Texture& texture, size_t fromByte) {
-    for (size_t i = fromByte; i < texture.pixels.size(); i += 4) texture.pixels[i + 3] = 0;
+    for (size_t i = fromByte; i < texture.pixels().size(); i += 4) texture.pixels()[i + 3] = 0;
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ bool GlyphAtlas::place(const GlyphBitmap& bitmap, AtlasGlyph& glyph) {
     bool grown = false;
     while (cursorY_ + h + kPadding > texture_->height) {
         if (texture_->height >= kMaxHeight) return false;
-        const size_t oldBytes = texture_->pixels.size();
+        const size_t oldBytes = texture_->pixels().size();
         texture_->height *= 2;
-        texture_->pixels.resize(oldBytes * 2, 255);
+        texture_->pixels().resize(oldBytes * 2, 255);
         clearToTransparentWhite(*texture_, oldBytes);
         grown = true;
     }

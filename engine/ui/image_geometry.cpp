@@ -34,11 +34,11 @@ void appendSimple(Vec2 rectMin, Vec2 rectSize, Vec4 uv, std::vector<UiLocalVerte
 // A rectangle smaller than its two borders shrinks them in proportion.
 void appendSliced(const Sprite& sprite, float sliceScale, Vec2 rectMin, Vec2 rectSize,
                   std::vector<UiLocalVertex>& out) {
-    const Vec4 uv = sprite.uv;
+    const Vec4 uv = sprite.uv(), border = sprite.border();
     const Vec2 texSize(sprite.texture ? sprite.texture->width : 1,
                        sprite.texture ? sprite.texture->height : 1);
     // Border in canvas units: left, bottom, right, top.
-    Vec4 b = sprite.border * sliceScale;
+    Vec4 b = border * sliceScale;
     if (const float w = b.x + b.z; w > rectSize.x && w > 0) {
         b.x *= rectSize.x / w;
         b.z *= rectSize.x / w;
@@ -50,11 +50,9 @@ void appendSliced(const Sprite& sprite, float sliceScale, Vec2 rectMin, Vec2 rec
     const Vec2 rectMax = rectMin + rectSize;
     const float xs[4] = {rectMin.x, rectMin.x + b.x, rectMax.x - b.z, rectMax.x};
     const float ys[4] = {rectMin.y, rectMin.y + b.y, rectMax.y - b.w, rectMax.y};
-    const float us[4] = {uv.x, uv.x + sprite.border.x / texSize.x,
-                         uv.z - sprite.border.z / texSize.x, uv.z};
+    const float us[4] = {uv.x, uv.x + border.x / texSize.x, uv.z - border.z / texSize.x, uv.z};
     // v grows downwards: the bottom row of the rectangle is v1.
-    const float vs[4] = {uv.w, uv.w - sprite.border.y / texSize.y,
-                         uv.y + sprite.border.w / texSize.y, uv.y};
+    const float vs[4] = {uv.w, uv.w - border.y / texSize.y, uv.y + border.w / texSize.y, uv.y};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             appendQuad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
@@ -102,7 +100,7 @@ void appendRadialFill(Vec2 rectMin, Vec2 rectSize, Vec4 uv, float fillAmount,
 void appendImageGeometry(const Image& image, Vec2 rectMin, Vec2 rectSize,
                          std::vector<UiLocalVertex>& out) {
     const Sprite* sprite = image.sprite.get();
-    const Vec4 uv = sprite ? sprite->uv : Vec4(0, 0, 1, 1);
+    const Vec4 uv = sprite ? sprite->uv() : Vec4(0, 0, 1, 1);
     switch (image.type) {
         case Image::Type::Sliced:
             if (sprite) {

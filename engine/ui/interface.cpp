@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace eng {
@@ -30,6 +31,11 @@ void Canvas::onDisable() {
     Interface::leave(*this);
 }
 
+Vec2 RectTransform::size() const {
+    if (Interface* ui = Interface::of(*this)) ui->layout();
+    return laidOut_ ? size_ : sizeDelta;
+}
+
 void Interface::layOut(Engine& engine) {
     std::optional<Quat> cameraRotation;
     if (const RenderWorld* world = engine.module<RenderWorld>())
@@ -38,16 +44,28 @@ void Interface::layOut(Engine& engine) {
     const Input& input = engine.input();
     layout_.build(*engine.scene(), canvases_.all(), Vec2(input.screenWidth, input.screenHeight),
                   cameraRotation);
+    layoutCurrent_ = true;
+}
+
+const UiLayout& Interface::layout() {
+    if (!layoutCurrent_ && engine_ && engine_->scene()) layOut(*engine_);
+    return layout_;
 }
 
 void Interface::beginFrame(Engine& engine) {
+    engine_ = &engine;
+    layoutCurrent_ = false;
     if (!engine.scene()) return;
-    layOut(engine);
-    pointer_.update(engine.input().pointer, layout_, events_.get());
+    // Only a press and a release are hit-tested; a window also lays out here for whatever reads
+    // the layout before this frame draws.
+    const Pointer& pointer = engine.input().pointer;
+    if (pointer.pressed || pointer.released || drawing_) layOut(engine);
+    pointer_.update(pointer, layout_, events_.get());
 }
 
 void Interface::render(Engine& engine) {
     if (!drawing_ || !engine.scene()) {
+        layoutCurrent_ = false;  // the frame's steps ran since
         drawList_.clear();
         return;
     }
@@ -60,6 +78,7 @@ void Interface::render(Engine& engine) {
 void Interface::sceneUnloading(Engine&, Scene&) {
     pointer_.reset();
     layout_.clear();
+    layoutCurrent_ = false;
     warmUp_.reset();
     drawList_.clear();
 }

@@ -17,11 +17,12 @@ class Canvas;
 class Component;
 class Text;
 
-// The interface module: lays out every canvas and routes the primary pointer at the start of
-// each frame (before the physics and game steps, so the game can ask
-// eventSystem()->selected() whether a press went to the interface), and, when
-// drawing is on, lays out again after the game steps and fills the draw list for the renderer.
-// Headless runs leave drawing off: layout and pointer routing still run, no triangles are made.
+// The interface module: routes the primary pointer at the start of each frame (before the
+// physics and game steps, so the game can ask eventSystem()->selected() whether a press went to
+// the interface), and, when drawing is on, lays out again after the game steps and fills the
+// draw list for the renderer. It lays out only what needs a layout: a frame in which the pointer
+// goes down or up (the press and release are hit-tested), drawing, and whoever reads layout().
+// Headless runs leave drawing off, so most of their frames lay out nothing and make no triangles.
 //
 // Wiring (app): engine.addModule(interface) with the other modules (after the RenderWorld, whose
 // main camera world-space canvases face), interface.setDrawing(true)
@@ -48,18 +49,24 @@ class Interface final : public Module {
     EventSystem* eventSystem() const { return events_.get(); }
     void setEventSystem(EventSystem* events) { events_ = events; }
 
-    const UiLayout& layout() const { return layout_; }
+    // Every live canvas laid out as the scene stands now (laid out again if the scene may have
+    // changed since the last layout: a frame's steps ran or a scene went). Empty before the
+    // first frame.
+    const UiLayout& layout();
 
     // A canvas joins its engine's interface when it becomes live and leaves when it stops.
     static void join(Canvas& canvas);
     static void leave(Canvas& canvas);
     const TextRenderer& textRenderer() const { return text_; }
+    // The interface of the component's engine, or null.
+    static Interface* of(const Component& component);
 
   private:
-    static Interface* of(const Component& component);
     void layOut(Engine& engine);
 
     bool drawing_ = false;
+    Engine* engine_ = nullptr;  // the engine this module serves, known from its first frame
+    bool layoutCurrent_ = false;
     UiLayout layout_;
     PointerRouter pointer_;
     TextRenderer text_;

@@ -19,8 +19,9 @@ class RectTransform final : public Behaviour<RectTransform> {
 
     // Size in canvas units for a parent of the given size.
     Vec2 sizeIn(Vec2 parentSize) const { return (anchorMax - anchorMin) * parentSize + sizeDelta; }
-    // Size as of the last layout (or sizeDelta before any).
-    Vec2 size() const { return laidOut_ ? size_ : sizeDelta; }
+    // Size as laid out now: the engine's interface lays out first if the scene may have changed
+    // since its last layout (sizeDelta with no interface, or before the first frame).
+    Vec2 size() const;
     float width() const { return size().x; }
     float height() const { return size().y; }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,9 @@
 #include "app/bot.h"
 #include "app/game_setup.h"
 #include "app/pointer_script.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sprites/game_sprites.h"
+#include "content/textures/textures.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_platform.h"
 #include "game/file_size_limit.h"
@@ -59,6 +64,32 @@ TEST_F(HeadlessRun, PlaysTheGameSceneIntoTheDataDirAndDumpsIt) {
     const std::string json = dumped(dir / "scene.json");
     EXPECT_NE(json.find("\"scr_Game\""), std::string::npos);
     EXPECT_NE(json.find("\"scr_Perm\""), std::string::npos);
+}
+
+// Nothing is drawn or heard headless, so nothing is painted or synthesised: the bot plays a whole
+// run (buttons, gems, the result panel and its sounds) and every texture, the sprite sheet and
+// every clip stay unmade. In a process of its own, which no earlier test has drawn in.
+using HeadlessRunDeathTest = HeadlessRun;
+TEST_F(HeadlessRunDeathTest, ABotRunPaintsNoTextureOrSpriteAndSynthesisesNoSound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [this] {
+        Options o;
+        o.headless = true;
+        o.bot = true;
+        o.levels = 1;
+        o.dataDir = dir.string();
+        if (runHeadless(o) != 0) std::exit(2);
+        int made = 0;
+        std::vector<std::shared_ptr<eng::Texture>> textures = gameTextures().all();
+        textures.push_back(gameSprites().sheet);
+        for (const auto& t : textures)
+            if (t->painted()) std::fprintf(stderr, "painted: %s\n", t->name().c_str()), ++made;
+        for (const auto& c : gameSounds().all())
+            if (c->synthesised())
+                std::fprintf(stderr, "synthesised: %s\n", c->name().c_str()), ++made;
+        std::exit(made);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HeadlessRun, QuitInTheOptionsMenuEndsTheRun) {

@@ -79,7 +79,7 @@ TEST(Screenshot, TheTitleFitsEveryScreenShape) {
         const Image shot = render(options, [&](eng::Engine& engine, eng::SdlPlatform&) {
             texts = 0;
             outside.clear();
-            const eng::Interface* ui = engine.module<eng::Interface>();
+            eng::Interface* ui = engine.module<eng::Interface>();
             const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
             for (const eng::UiCanvasLayout& canvas : ui->layout().canvases()) {
                 if (canvas.worldSpace) continue;

@@ -38,4 +38,30 @@ TEST(AudioClip, FloatSamplesAreClampedToFullScaleAndNaNIsSilence) {
     EXPECT_EQ(clip->channels(), 2);
 }
 
+TEST(AudioClip, ASynthesisedClipKnowsItsLengthAtOnceAndMakesItsSamplesOnceWhenRead) {
+    int made = 0;
+    const eng::AudioClip clip("ac_tone", 2, 100, [&] {
+        ++made;
+        return std::vector<int16_t>(200, 5);
+    });
+    EXPECT_EQ(clip.frames(), 100u);
+    EXPECT_FLOAT_EQ(clip.duration(), 100.0f / eng::AudioClip::kSampleRate);
+    EXPECT_FALSE(clip.synthesised());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip.samples(), std::vector<int16_t>(200, 5));
+    EXPECT_EQ(clip.samples().size(), 200u);
+    EXPECT_EQ(made, 1);
+
+    // A synthesiser that makes another length than promised is a fault, named on first read.
+    const eng::AudioClip wrong("ac_short", 2, 100, [] { return std::vector<int16_t>(199); });
+    try {
+        (void)wrong.samples();
+        FAIL() << "a clip of the wrong length was accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("ac_short"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(eng::AudioClip("x", 3, 10, [] { return std::vector<int16_t>(30); }),
+                 std::invalid_argument);
+}
+
 }  // namespace

@@ -65,28 +65,28 @@ TEST(GameTextures, EveryTextureIsSizedNamedOnceAndNotFlat) {
     for (const Texture* t : textures) {
         SCOPED_TRACE(t->name());
         ASSERT_GT(t->width, 0);
-        ASSERT_EQ(t->pixels.size(), static_cast<size_t>(t->width) * t->height * 4);
+        ASSERT_EQ(t->pixels().size(), static_cast<size_t>(t->width) * t->height * 4);
         // Power-of-two sides keep mipmapped tiling exact.
         EXPECT_EQ(t->width & (t->width - 1), 0);
         EXPECT_EQ(t->height & (t->height - 1), 0);
         std::set<uint32_t> colours;
-        for (size_t i = 0; i < t->pixels.size(); i += 4)
-            colours.insert(t->pixels[i] << 24 | t->pixels[i + 1] << 16 | t->pixels[i + 2] << 8 |
-                           t->pixels[i + 3]);
+        for (size_t i = 0; i < t->pixels().size(); i += 4)
+            colours.insert(t->pixels()[i] << 24 | t->pixels()[i + 1] << 16 |
+                           t->pixels()[i + 2] << 8 | t->pixels()[i + 3]);
         EXPECT_GE(colours.size(), 2u);
         EXPECT_TRUE(names.insert(t->name()).second) << "two textures are called " << t->name();
     }
 }
 
 TEST(GameTextures, ThePaintersDrawTheSamePixelsEveryTime) {
-    EXPECT_EQ(ruzar::makeSandTexture(ruzar::Sand::Snow)->pixels,
-              ruzar::gameTextures().sands[static_cast<size_t>(ruzar::Sand::Snow)]->pixels);
-    EXPECT_EQ(ruzar::makeHouseTextures(ruzar::HouseColour::Lila)[1]->pixels,
-              ruzar::gameTextures().txt_lila[1]->pixels);
-    EXPECT_EQ(ruzar::makeTreeTextures(ruzar::TreeMaterial::Needles)[4]->pixels,
-              ruzar::gameTextures().txt_baum1[4]->pixels);
-    EXPECT_EQ(ruzar::makeLiveryTexture(ruzar::Skin::Zebra)->pixels,
-              ruzar::gameTextures().liveries[static_cast<size_t>(ruzar::Skin::Zebra)]->pixels);
+    EXPECT_EQ(ruzar::makeSandTexture(ruzar::Sand::Snow)->pixels(),
+              ruzar::gameTextures().sands[static_cast<size_t>(ruzar::Sand::Snow)]->pixels());
+    EXPECT_EQ(ruzar::makeHouseTextures(ruzar::HouseColour::Lila)[1]->pixels(),
+              ruzar::gameTextures().txt_lila[1]->pixels());
+    EXPECT_EQ(ruzar::makeTreeTextures(ruzar::TreeMaterial::Needles)[4]->pixels(),
+              ruzar::gameTextures().txt_baum1[4]->pixels());
+    EXPECT_EQ(ruzar::makeLiveryTexture(ruzar::Skin::Zebra)->pixels(),
+              ruzar::gameTextures().liveries[static_cast<size_t>(ruzar::Skin::Zebra)]->pixels());
 }
 
 TEST(GameTextures, TilingTexturesHaveNoSeams) {
@@ -134,7 +134,7 @@ TEST(GameTextures, PaletteCellsAreFlatAndFoundWhereModelsLook) {
         }
         EXPECT_EQ(swatches.size(), static_cast<size_t>(ruzar::kSwatchCount))
             << "two swatches look alike";
-        palettes.insert(p->pixels);
+        palettes.insert(p->pixels());
     }
     EXPECT_EQ(palettes.size(), 6u) << "each beach needs its own palette";
 }
@@ -164,12 +164,12 @@ TEST(GameTextures, SeasonsAndSetsDiffer) {
     const auto& t = ruzar::gameTextures();
     for (const auto* set : {&t.txt_baum1, &t.txt_baum2, &t.txt_baum3}) {
         std::set<std::vector<uint8_t>> seasons;
-        for (const auto& x : *set) seasons.insert(x->pixels);
+        for (const auto& x : *set) seasons.insert(x->pixels());
         EXPECT_EQ(seasons.size(), set->size()) << (*set)[0]->name();
     }
     std::set<std::vector<uint8_t>> walls;
     for (const auto* set : {&t.txt_red, &t.txt_orange, &t.txt_yellow, &t.txt_lila})
-        walls.insert((*set)[0]->pixels);
+        walls.insert((*set)[0]->pixels());
     EXPECT_EQ(walls.size(), 4u);
 }
 

@@ -37,7 +37,7 @@ TEST(MipChain, AnUpdateOfSomeRowsRedoesExactlyTheRowsTheyReach) {
                                         << ".." << c.rows.end);
         std::mt19937 random(7);
         eng::Texture texture("t", c.width, c.height);
-        for (uint8_t& byte : texture.pixels) byte = static_cast<uint8_t>(random());
+        for (uint8_t& byte : texture.pixels()) byte = static_cast<uint8_t>(random());
         eng::MipChain chain;
         chain.build(texture);
         const std::vector<MipLevel> before = chain.levels();

@@ -57,8 +57,8 @@ TEST(SlicedImage, KeepsBordersAndShrinksThemWhenTheRectangleIsSmaller) {
     auto texture = std::make_shared<Texture>("panel", 100, 100);
     Image image;
     image.type = Image::Type::Sliced;
-    image.sprite = std::make_shared<Sprite>("panel", texture);
-    image.sprite->border = {20, 10, 30, 40};  // left, bottom, right, top
+    image.sprite = std::make_shared<Sprite>("panel", texture, Vec4(0, 0, 1, 1),
+                                            Vec4(20, 10, 30, 40));  // left, bottom, right, top
     image.sliceScale = 0.5f;
 
     struct Case {

@@ -45,7 +45,7 @@ struct UiHarness {
 };
 
 // The laid-out element of an object, or null when it was not laid out this frame.
-inline const UiElement* elementOf(const Interface& ui, const GameObject& object) {
+inline const UiElement* elementOf(Interface& ui, const GameObject& object) {
     for (const UiElement& e : ui.layout().elements())
         if (e.object == &object) return &e;
     return nullptr;

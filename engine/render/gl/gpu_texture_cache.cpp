@@ -18,7 +18,7 @@ GpuTextureCache::~GpuTextureCache() {
 
 GLuint GpuTextureCache::get(const Texture* texture, long frame) {
     if (!texture || texture->width <= 0 || texture->height <= 0 ||
-        texture->pixels.size() < static_cast<size_t>(texture->width) * texture->height * 4)
+        texture->pixels().size() < static_cast<size_t>(texture->width) * texture->height * 4)
         return white_;
     Entry& entry = textures_[texture];
     if (entry.version != texture->version) upload(*texture, entry);
@@ -53,7 +53,7 @@ void GpuTextureCache::uploadWhole(const Texture& texture, Entry& entry) {
     if (!entry.id) glGenTextures(1, &entry.id);
     glBindTexture(GL_TEXTURE_2D, entry.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.pixels.data());
+                 GL_UNSIGNED_BYTE, texture.pixels().data());
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -83,7 +83,7 @@ void GpuTextureCache::uploadRows(const Texture& texture, Entry& entry, RowSpan r
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, span.begin, width, span.end - span.begin, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels + static_cast<size_t>(span.begin) * width * 4);
     };
-    subImage(0, texture.width, rows, texture.pixels.data());
+    subImage(0, texture.width, rows, texture.pixels().data());
     if (!texture.smooth) return;
     const std::vector<RowSpan> redone = entry.mips.update(texture, rows);
     for (size_t i = 0; i < redone.size(); ++i) {
