@@ -6,7 +6,11 @@ that level (ruzar --level), once per seed, each run in its own process.
 
 Prints one row per level: runs, won, the share of runs with at least one perfect stage, the
 balls lost to hazards per run, and the mean cup margin (counted - needed) of the judged cups;
-then, for the bonus levels (every fifth), the gems the bonus line paid per run and per ball."""
+then, for the bonus levels (every fifth), the gems the bonus line paid per run and per ball;
+
+then the sweep's throughput: runs per minute and simulated seconds per wall second, over the
+whole sweep's wall time (process start-up included), with --jobs runs at a time (by default one
+per processor this process may use, so `taskset -c 0,1` gives two)."""
 import argparse
 import concurrent.futures
 import json
@@ -14,6 +18,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 
 def parse_levels(text):
@@ -42,12 +47,16 @@ def main():
     ap.add_argument("--ruzar", default="build/ruzar")
     ap.add_argument("--levels", default="1-30,35-90/5")
     ap.add_argument("--runs", type=int, default=20)
-    ap.add_argument("--jobs", type=int, default=os.cpu_count())
+    ap.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    ap.add_argument("--save", metavar="FILE",
+                    help="also write every run's JSON line, with its level and seed, to FILE"
+                    " (bench/compare_sweeps.py compares two such files)")
     ap.add_argument("--patterns", action="store_true",
                     help="also a row per ball pattern: cups judged, passed, share brought in")
     args = ap.parse_args()
 
     levels = parse_levels(args.levels)
+    start = time.perf_counter()
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         futures = {(l, s): pool.submit(play, args.ruzar, l, s)
                    for l in levels for s in range(1, args.runs + 1)}
@@ -67,6 +76,12 @@ def main():
         print(f"all   {total:5d} {total_won:4d} {100 * total_won / total:6.0f}")
         print_bonus({l: [futures[(l, s)].result() for s in range(1, args.runs + 1)]
                      for l in levels if l % 5 == 0})
+        print_throughput([f.result() for f in futures.values()], time.perf_counter() - start,
+                         args.jobs)
+        if args.save:
+            with open(args.save, "w") as out:
+                for (level, seed), f in futures.items():
+                    out.write(json.dumps({"level": level, "seed": seed, "run": f.result()}) + "\n")
         if args.patterns:
             print_patterns([f.result() for f in futures.values()])
 
@@ -83,6 +98,13 @@ def print_bonus(runs_by_level):
         balls = sum(c["max"] for c in lines)
         print(f"{level:11d} {len(runs):5d} {len(lines):8d} {gems / len(runs):9.1f}"
               f" {gems / balls if balls else 0:10.2f}")
+
+
+def print_throughput(runs, wall_seconds, jobs):
+    simulated = sum(r["sim_s"] for r in runs)
+    print(f"throughput: {len(runs)} runs in {wall_seconds:.1f} s with {jobs} jobs:"
+          f" {60 * len(runs) / wall_seconds:.0f} runs per minute,"
+          f" {simulated / wall_seconds:.0f} simulated s per wall s", flush=True)
 
 
 def print_patterns(runs):
