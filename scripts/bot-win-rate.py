@@ -7,7 +7,6 @@ that level (ruzar --level), once per seed, each run in its own process.
 Prints one row per level: runs, won, the share of runs with at least one perfect stage, the
 balls lost to hazards per run, and the mean cup margin (counted - needed) of the judged cups;
 then, for the bonus levels (every fifth), the gems the bonus line paid per run and per ball;
-
 then the sweep's throughput: runs per minute and simulated seconds per wall second, over the
 whole sweep's wall time (process start-up included), with --jobs runs at a time (by default one
 per processor this process may use, so `taskset -c 0,1` gives two)."""
