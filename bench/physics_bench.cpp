@@ -5,7 +5,9 @@
 // machine's touch box and the pull zone, whose balls are drawn towards its centre. Prints mean
 // and p99 step times and the ratios.
 //
-//   bench_physics [steps]   (default 200 pushing steps per run, after 150 settling steps)
+//   bench_physics [steps] [balls] [runs]   (default 200 pushing steps per run, after 150
+//   settling steps; every case; 5 runs). One case and one run suit a profiler: callgrind's
+//   --toggle-collect='*millisecondsOf*runLayer*' (or runRaw) counts the timed steps alone.
 #include <algorithm>
 #include <array>
 
@@ -30,7 +32,6 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 150;
-constexpr int kRepeats = 5;
 constexpr float kMachineSpeed = 50;  // the machine's base top speed
 constexpr float kBallRadius = 0.625f;
 constexpr float kFriction = 0.6f;
@@ -350,9 +351,9 @@ std::vector<double> runRaw(const Case& c, int steps, bool gameTriggers) {
 enum Side { kLayer, kRaw, kLayerTriggers, kRawTriggers, kSides };
 
 // The four sides take turns, run after run, so that a busy spell of the machine falls on all.
-std::array<Timing, kSides> measure(const Case& c, int steps) {
+std::array<Timing, kSides> measure(const Case& c, int steps, int runs) {
     std::array<std::vector<double>, kSides> all;
-    for (int r = 0; r < kRepeats; ++r)
+    for (int r = 0; r < runs; ++r)
         for (int side = 0; side < kSides; ++side) {
             const bool triggers = side == kLayerTriggers || side == kRawTriggers;
             const std::vector<double> samples = side == kLayer || side == kLayerTriggers
@@ -369,14 +370,20 @@ std::array<Timing, kSides> measure(const Case& c, int steps) {
 
 int main(int argc, char** argv) {
     const int steps = argc > 1 ? std::atoi(argv[1]) : 200;
-    if (steps <= 0) {
-        std::fprintf(stderr, "usage: bench_physics [pushing steps per run, > 0]\n");
+    const int balls = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 5;
+    const bool known = balls == 0 || std::any_of(std::begin(kCases), std::end(kCases),
+                                                 [&](const Case& c) { return c.balls == balls; });
+    if (steps <= 0 || runs <= 0 || !known || argc > 4) {
+        std::fprintf(stderr,
+                     "usage: bench_physics [pushing steps per run, > 0] [balls: 300, 1000 or "
+                     "3000] [runs, > 0]\n");
         return 2;
     }
     std::printf(
         "One physics step (%.0f ms) while the machine pushes at %.0f/s: %d steps after %d "
         "settling steps, %d runs each.\n\n",
-        kStep * 1000, kMachineSpeed, steps, kSettleSteps, kRepeats);
+        kStep * 1000, kMachineSpeed, steps, kSettleSteps, runs);
     // Each side's own world says how it is tuned (Bullet keeps the sleep delay in a global,
     // which each world sets when it is made).
     runRaw({1, 100}, 1, false);
@@ -393,7 +400,8 @@ int main(int argc, char** argv) {
                 "layer mean / p99", "raw mean / p99", "ratio", "layer+trig mean / p99",
                 "raw+trig mean / p99", "ratio");
     for (const Case& c : kCases) {
-        const auto t = measure(c, steps);
+        if (balls && c.balls != balls) continue;
+        const auto t = measure(c, steps, runs);
         const Timing &layer = t[kLayer], &raw = t[kRaw];
         const Timing &layerTriggers = t[kLayerTriggers], &rawTriggers = t[kRawTriggers];
         std::printf(
