@@ -116,8 +116,7 @@ class RunLayout : public ::testing::Test {
             // Driving only: a result panel that came up in this frame's steps ends the drive.
             const bool over = (scr_Game::obj_failS && scr_Game::obj_failS->activeSelf()) ||
                               (scr_Game::obj_winS && scr_Game::obj_winS->activeSelf());
-            if (!scr_Game::bl_start || scr_Game::bl_waitEnd || over || frame % every != 0)
-                continue;
+            if (!scr_Game::bl_start || scr_Game::bl_waitEnd || over || frame % every != 0) continue;
             ++checked;
             expectClearOfTrack("frame " + std::to_string(frame));
         }
