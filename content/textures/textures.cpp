@@ -36,8 +36,8 @@ GameTextures makeGameTextures() {
 
 std::vector<std::shared_ptr<eng::Texture>> GameTextures::all() const {
     std::vector<std::shared_ptr<eng::Texture>> list{
-        water, woodPlanks, marking, bonusLineGround, t_normal, t_orange,  t_dark,  t_pink,
-        t_ice, t_blue,     crystal, blobShadow,      softDot,  pullField, pullRing};
+        water,  woodPlanks, marking, bonusLineGround, t_normal,   t_orange, t_dark,
+        t_pink, t_ice,      t_blue,  crystal,         blobShadow, softDot};
     list.insert(list.end(), sands.begin(), sands.end());
     for (const auto* set : {&txt_red, &txt_orange, &txt_yellow, &txt_lila})
         list.insert(list.end(), set->begin(), set->end());
