@@ -4,13 +4,14 @@
     bench/bot_ab.py OLD/ruzar NEW/ruzar [--levels 1,5,40,90] [--seeds 1-3] [--rounds 5]
 
 Every level and seed is played by the bot on both builds (one run per process, from a fresh
-profile set to the level); each pair of JSON lines must match in everything but wall_ms, else the
+profile set to the level, as scripts/bot-win-rate.py plays it); each pair of JSON lines must match in everything but wall_ms, else the
 script lists the differences and exits 1. The runs alternate between the builds, so a drift in the
 machine's speed touches both alike. Then it prints the median wall_ms of the bot's runs and the
 median time of a whole process that plays one headless frame (start-up to the first frame and
 exit), over --rounds alternating rounds."""
 import argparse
-import json
+import importlib.util
+import os
 import statistics
 import subprocess
 import sys
@@ -18,21 +19,12 @@ import tempfile
 import time
 
 
-def numbers(text):
-    values = []
-    for part in text.split(","):
-        lo, _, hi = part.partition("-")
-        values.extend(range(int(lo), int(hi or lo) + 1))
-    return values
-
-
-def bot_runs(ruzar, level, seed):
-    with tempfile.TemporaryDirectory() as data:
-        out = subprocess.run(
-            [ruzar, "--headless", "--bot", "--levels", "1", "--seed", str(seed),
-             "--data-dir", data, "--level", str(level)],
-            capture_output=True, text=True, check=True).stdout
-    return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+# The sweep's own runner and level lists: one run per process from a fresh profile.
+_spec = importlib.util.spec_from_file_location(
+    "bot_win_rate", os.path.join(os.path.dirname(__file__), "..", "scripts", "bot-win-rate.py"))
+bot_win_rate = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(bot_win_rate)
+numbers = bot_win_rate.parse_levels
 
 
 def first_frame_seconds(ruzar):
@@ -56,9 +48,9 @@ def main():
     wall = {args.old: [], args.new: []}
     for level in numbers(args.levels):
         for seed in numbers(args.seeds):
-            runs = {b: bot_runs(b, level, seed) for b in (args.old, args.new)}
-            for b, rs in runs.items():
-                wall[b].extend(r.pop("wall_ms") for r in rs)
+            runs = {b: bot_win_rate.play(b, level, seed) for b in (args.old, args.new)}
+            for b, run in runs.items():
+                wall[b].append(run.pop("wall_ms"))
             if runs[args.old] != runs[args.new]:
                 differences += 1
                 print(f"level {level} seed {seed} differs:\n  old {runs[args.old]}\n"
