@@ -11,7 +11,7 @@ web=(
   emscripten nodejs cmake make pkg-config python3
   dpkg-dev                                     # apt-get source unpacks the libraries' sources
   fonttools                                    # cuts the fonts down to what the game writes
-  libglm-dev fonts-dejavu-core
+  libglm-dev fonts-dejavu-core fonts-dosis
   g++ libstb-dev                               # the icon painter, built natively (icon-tool.sh)
 )
 native=(
@@ -21,7 +21,7 @@ native=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri       # GLES 3 on Mesa (llvmpipe without a GPU)
   libbullet-dev libglm-dev libstb-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dosis                # plain text; the rounded display face
 )
 package=(
   dpkg-dev                                     # dpkg-shlibdeps names the libraries' packages

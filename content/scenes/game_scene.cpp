@@ -173,7 +173,7 @@ void addHud(eng::Scene& s, eng::Transform& canvas, eng::Transform& gemsCanvas, s
 
     // The score bounces to 1.5 times its size on every ball.
     const ui::TextPair score =
-        ui::textPair(s, "Score", canvas, at(kBottomCentre, {0, 205}, {420, 140}), "0", 96);
+        ui::textPair(s, "Score", canvas, at(kBottomCentre, {0, 200}, {420, 140}), "0", 96);
     score.plain->gameObject().setActive(false);
     game.txt_score = score.plain;
     game.txt_scoreOut = score.out;
@@ -191,9 +191,9 @@ void addHud(eng::Scene& s, eng::Transform& canvas, eng::Transform& gemsCanvas, s
         o.addComponent<anim_PopupText>().bl_bonus = bonus;
         return &o;
     };
-    game.obj_perfectText = popup("PerfectText", "PERFECT", kCentre, -90, 88, false);
-    game.obj_sizeText = popup("SizeText", "SIZE UP!", kBottomCentre, 410, 64, false);
-    game.obj_bonusText = popup("BonusText", "BONUS STAGE", kBottomCentre, 330, 56, true);
+    game.obj_perfectText = popup("PerfectText", "PERFECT", kCentre, -70, 88, false);
+    game.obj_sizeText = popup("SizeText", "SIZE UP!", kBottomCentre, 428, 64, false);
+    game.obj_bonusText = popup("BonusText", "BONUS STAGE", kBottomCentre, 350, 56, true);
 }
 
 constexpr float kPanelWidth = 560;  // narrow enough for a tall phone's canvas

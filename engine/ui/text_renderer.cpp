@@ -59,6 +59,13 @@ void appendGlyph(const AtlasGlyph& g, Vec2 origin, float unitsPerPixel, GlyphQua
 
 }  // namespace
 
+std::string FontFiles::installedRegular() {
+    return RUZAR_FONT_REGULAR;
+}
+std::string FontFiles::installedDisplay() {
+    return RUZAR_FONT_BOLD;
+}
+
 TextRenderer::TextRenderer(FontFiles files) : files_(std::move(files)) {
     if (TTF_Init() != 0) log::error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
 }

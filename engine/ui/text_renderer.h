@@ -16,10 +16,14 @@ namespace eng {
 
 class Text;
 
-// The font files of the interface: DejaVu from Debian's fonts-dejavu-core.
+// The font files of the interface, from Debian's font packages (engine/ui/CMakeLists.txt names
+// them): a plain face for small text and a rounded display face for the bold titles and numbers.
 struct FontFiles {
-    std::string regular = RUZAR_FONT_REGULAR;
-    std::string bold = RUZAR_FONT_BOLD;
+    static std::string installedRegular();
+    static std::string installedDisplay();
+
+    std::string regular = installedRegular();
+    std::string bold = installedDisplay();
 };
 
 // Glyph quads of one text in one atlas; texture coordinates in atlas pixels (see GlyphAtlas).

@@ -4,12 +4,8 @@
 
 #include <filesystem>
 
-#include "app/game_setup.h"
-#include "app/start_level.h"
-#include "engine/core/log.h"
-#include "engine/platform/headless_platform.h"
+#include "bot_fixture.h"
 #include "engine/render/mesh_filter.h"
-#include "game/game_fixture.h"
 #include "game/play/scr_Cup.h"
 #include "game/profile/nrbf_reader.h"
 #include "game/profile/save_file.h"
@@ -20,24 +16,10 @@ namespace ruzar {
 namespace {
 
 // The whole game through the pointer alone, as the bot plays it.
-class BotRun : public ::testing::Test {
+class BotRun : public BotGame {
   protected:
-    BotRun() : dir(test::freshDataDir()), platform(dir.string()) {
-        eng::log::setQuiet(true);
-        test::resetLaunchState();
-    }
-    ~BotRun() override {
-        engine.reset();
-        modules.clear();
-        test::resetLaunchState();
-        std::filesystem::remove_all(dir);
-    }
-
     std::vector<RunReport> play(int runs, uint64_t seed) {
-        engine = std::make_unique<eng::Engine>(platform, seed);
-        modules = addGameModules(*engine, eng::AudioOutput::Headless);
-        registerGameScenes(*engine);
-        engine->loadScene(0);
+        start(seed);
         Bot bot(*engine, platform.pointer(), runs);
         std::vector<RunReport> reports;
         bot.onRun = [&](const RunReport& r) { reports.push_back(r); };
@@ -47,11 +29,6 @@ class BotRun : public ::testing::Test {
         }
         return reports;
     }
-
-    const std::filesystem::path dir;
-    eng::HeadlessPlatform platform;
-    std::vector<std::unique_ptr<eng::Module>> modules;
-    std::unique_ptr<eng::Engine> engine;
 };
 
 TEST_F(BotRun, WinsTheFirstLevelAndTheSaveHoldsTheNextLevelAndTheReward) {
@@ -83,11 +60,7 @@ TEST_F(BotRun, ContinuesThroughTheResultPanelIntoTheNextRun) {
 // Level 5 ends in the bonus line: its crystal balls lie on the track, and every one the machine
 // pushes in pays a gem.
 TEST_F(BotRun, SweepsTheBonusStagesCrystalBallsIntoTheBonusLineForAGemEach) {
-    ASSERT_EQ(setStartLevel(dir, 5), "");
-    engine = std::make_unique<eng::Engine>(platform, 11);
-    modules = addGameModules(*engine, eng::AudioOutput::Headless);
-    registerGameScenes(*engine);
-    engine->loadScene(0);
+    start(11, 5);
     Bot bot(*engine, platform.pointer(), 1);
     int crystalsOnTrack = -1, gemsAtStop = -1, gemsPaid = -1, counted = -1;
     for (long frame = 0; frame < 60L * 120 && !bot.finished() && gemsPaid < 0; ++frame) {

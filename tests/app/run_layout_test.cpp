@@ -6,15 +6,11 @@
 #include <filesystem>
 
 #include "app/bot.h"
-#include "app/game_setup.h"
-#include "app/start_level.h"
-#include "engine/core/log.h"
+#include "bot_fixture.h"
 #include "engine/physics/box_volume.h"
 #include "engine/physics/sphere_volume.h"
-#include "engine/platform/headless_platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
-#include "game/game_fixture.h"
 #include "game/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
@@ -27,19 +23,8 @@ namespace {
 using test::Box;
 using test::Shown;
 
-class RunLayout : public ::testing::Test {
+class RunLayout : public BotGame {
   protected:
-    RunLayout() : dir(test::freshDataDir()), platform(dir.string()) {
-        eng::log::setQuiet(true);
-        test::resetLaunchState();
-    }
-    ~RunLayout() override {
-        engine.reset();
-        modules.clear();
-        test::resetLaunchState();
-        std::filesystem::remove_all(dir);
-    }
-
     // The screen box of world points, or nothing when one is behind the camera.
     std::optional<Box> project(const std::vector<eng::Vec3>& points) const {
         const eng::Camera* camera = engine->module<eng::RenderWorld>()->mainCamera();
@@ -99,15 +84,8 @@ class RunLayout : public ::testing::Test {
 
     // Plays one run of level `level` with the bot and checks every `every`-th frame of driving.
     void playAndCheck(int level, uint64_t seed, eng::Vec2 size, int every = 15) {
-        test::resetLaunchState();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ASSERT_EQ(setStartLevel(dir, level), "");
         platform.setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        engine = std::make_unique<eng::Engine>(platform, seed);
-        modules = addGameModules(*engine, eng::AudioOutput::Headless);
-        registerGameScenes(*engine);
-        engine->loadScene(0);
+        start(seed, level);
         Bot bot(*engine, platform.pointer(), 1);
         int checked = 0;
         for (long frame = 0; frame < 60L * 120 && !bot.finished(); ++frame) {
@@ -121,8 +99,6 @@ class RunLayout : public ::testing::Test {
             expectClearOfTrack("frame " + std::to_string(frame));
         }
         EXPECT_GT(checked, 20);
-        engine.reset();
-        modules.clear();
     }
 
     void expectClearOfTrack(const std::string& when) {
@@ -145,11 +121,6 @@ class RunLayout : public ::testing::Test {
                 EXPECT_FALSE(a.box.overlaps(box)) << name << " covers " << what;
         }
     }
-
-    const std::filesystem::path dir;
-    eng::HeadlessPlatform platform;
-    std::vector<std::unique_ptr<eng::Module>> modules;
-    std::unique_ptr<eng::Engine> engine;
 };
 
 TEST_F(RunLayout, NoTextCoversAnotherOrTheTrackAheadWhileTheBotPlays) {
