@@ -19,8 +19,8 @@ shot() {  # name level seed frame
         convert "docs/images/$1.png" +dither -colors 256 "PNG8:docs/images/$1.png"
     fi
 }
-shot hazard-barrel 36 2 525     # a barrel with its fire, its warning mark up
+shot hazard-barrel 36 2 462     # a barrel with its fire ahead, its warning mark up
 shot hazard-blast 36 2 550      # the barrel blown up beside the heap
-shot hazard-bin 36 3 540        # a bin monster with its warning mark up
-shot hazard-wall 36 7 540       # a sliding wall ahead, its mark up
+shot hazard-bin 36 3 474        # a bin monster and a wall ahead, their warning marks up
+shot hazard-wall 36 7 474       # a sliding wall ahead, its mark up
 shot hazard-pufferfish 12 8 900 # pufferfish on both sides of the machine

@@ -23,6 +23,6 @@ for size in 720x1280 1080x2400; do
   shot mid-stage 560 --bot --seed 3
   shot win-panel 830 --bot --levels 2 --seed 3
   # Level 5 ends in the bonus line: the machine sweeping its crystal balls.
-  shot bonus-stage "${BONUS_FRAME:-1500}" --bot --seed 11 --level 5
+  shot bonus-stage "${BONUS_FRAME:-1300}" --bot --seed 11 --level 5
 done
 ls -l "$out"/layout-*
