@@ -42,7 +42,7 @@ constexpr float kDisplayBottom = -260, kDisplayTop = 330;  // the strip the disp
 constexpr float kModelMidHeight = 0.8f;
 // In panel units, in front of the display: far enough that the turning skin, at its widest,
 // stays inside the card.
-constexpr float kCameraDistance = 980;
+constexpr float kCameraDistance = 1100;
 constexpr float kCameraFieldOfView = 30;
 
 // Where the middle of the skin on show stands in the world: display copies hang under
