@@ -4,10 +4,14 @@
 
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/game_sprites.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/ui/image.h"
+#include "game/menus/display_turntable.h"
 #include "game/menus/price_feedback.h"
 #include "game/menus/str_name.h"
 #include "play_fixture.h"
+#include "screen_boxes.h"
 
 namespace ruzar::test {
 namespace {
@@ -147,6 +151,43 @@ TEST_F(Shop, TheSkinOnShowTurnsOnItsPedestalAndTheWornOneStaysStill) {
     frames(30);
     EXPECT_GT(eng::angleBetween(before, turnOf(shopParent()).localRotation()), 5.0f);
     EXPECT_TRUE(eng::approxEqual(turnOf(wearer()).localRotation(), eng::kIdentityRotation));
+}
+
+// Through a whole turn on its pedestal, every skin on show stays inside the card it is shown on.
+TEST_F(Shop, EverySkinStaysInsideItsCardThroughAWholeTurn) {
+    launch(profileWith(0, {0}));
+    openShop();
+    const eng::Camera& camera = *object("ShopCamera").getComponent<eng::Camera>();
+    Box card{};
+    for (const eng::UiElement& e : ui.layout().elements())
+        if (e.object == &object("ShopCanvas/ShopPanel/Box"))
+            card = screenBox(e, e.rectMin, e.rectSize);
+    ASSERT_GT(card.max.x - card.min.x, 100);
+    const int turnFrames = framesToReach(
+        360 / shopParent().gameObject().getComponent<DisplayTurntable>()->degreesPerSecond);
+    for (int skin = 0; skin < 6; ++skin) {
+        SCOPED_TRACE(shownPage().name);
+        float left = 1e9f, right = -1e9f;
+        for (int f = 0; f < turnFrames; f += 15) {
+            frames(15);
+            for (const eng::Transform* child : shopParent().children()) {
+                if (!child->gameObject().activeSelf() ||
+                    !child->gameObject().getComponent<str_name>())
+                    continue;
+                for (const eng::MeshFilter* m :
+                     child->gameObject().getComponentsInChildren<eng::MeshFilter>())
+                    for (const eng::Vec3& p : m->mesh->positions) {
+                        const eng::Vec3 world = m->transform().localToWorld() * eng::Vec4(p, 1);
+                        const float x = camera.worldToScreenPoint(world).x;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            }
+        }
+        EXPECT_GE(left, card.min.x);
+        EXPECT_LE(right, card.max.x);
+        page(true);
+    }
 }
 
 TEST_F(Shop, PagingWrapsBothWaysAndLeavesTheMachineAsItWas) {
