@@ -2,6 +2,7 @@
 
 #include "content/meshes/meshes.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/play_sounds.h"
 #include "content/sprites/game_sprites.h"
 #include "content/textures/textures.h"
 
@@ -19,6 +20,7 @@ AssetWarmup::AssetWarmup(Run run) {
     threads_.emplace_back([] { gameSprites().sheet->pixels(); });
     threads_.emplace_back([] {
         for (const auto& clip : gameSounds().all()) clip->samples();
+        for (const auto& clip : playSounds().all()) clip->samples();
     });
 #else
     (void)run;

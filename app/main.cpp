@@ -58,9 +58,11 @@ int main(int argc, char** argv) {
                                                       : ruzar::AssetWarmup::Run::Window);
     if (options->headless) return ruzar::runHeadless(*options, pointer ? &*pointer : nullptr);
 
-    const auto setup = [](eng::Engine& engine, eng::Renderer& renderer) {
+    const auto output =
+        options->recordAudio.empty() ? eng::AudioOutput::Device : eng::AudioOutput::Recording;
+    const auto setup = [output](eng::Engine& engine, eng::Renderer& renderer) {
         ruzar::registerGameScenes(engine);
-        return ruzar::addGameModules(engine, eng::AudioOutput::Device, &renderer);
+        return ruzar::addGameModules(engine, output, &renderer);
     };
     if (pointer)
         return ruzar::withProfileStatus(

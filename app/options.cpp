@@ -130,6 +130,13 @@ constexpr OptionSpec kOptions[] = {
          o.stats = v;
          return std::string();
      }},
+    {"--record-audio", "FILE.wav",
+     "record the game's own mix to a WAV file (nothing plays on the sound\ndevice)", kGameModes, "",
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--record-audio needs a file name");
+         o.recordAudio = v;
+         return std::string();
+     }},
     // Never rewrites the player's own profile for a measurement: only one named by --data-dir.
     {"--level", "N", "with --data-dir: set the profile there to level N first", kGameModes,
      "--data-dir",

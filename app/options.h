@@ -23,6 +23,7 @@ struct Options {
     int width = 0, height = 0;  // 0: the mode's default
     std::string dumpScene;
     std::string stats;          // per-frame report file
+    std::string recordAudio;    // WAV file of the mix; empty: the sound device plays it
     int startLevel = 0;         // 0: as the profile says
     int scene = 0;              // the scene to show once the game scene has read the profile
     std::string pointerScript;  // taps and drags to replay (see PointerScript)

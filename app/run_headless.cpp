@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/audio_recording.h"
 #include "app/bot.h"
 #include "app/frame_stats.h"
 #include "app/game_setup.h"
@@ -51,7 +52,9 @@ int runHeadless(const Options& options, PointerScript* pointer) {
     eng::Engine engine(platform, options.seedGiven ? options.seed : kDefaultSeed);
     // First, so that it sees the scene before any other module lets go of it.
     if (!options.dumpScene.empty()) engine.addModule(dumpKeeper);
-    modules = addGameModules(engine, eng::AudioOutput::Headless);
+    // Headless, nothing is mixed or synthesised unless the mix is recorded.
+    modules = addGameModules(engine, options.recordAudio.empty() ? eng::AudioOutput::Headless
+                                                                 : eng::AudioOutput::Recording);
     registerGameScenes(engine);
     engine.loadScene(0);
     const auto quitting = [&] { return engine.quitRequested() || platform.quitRequested; };
@@ -81,6 +84,7 @@ int runHeadless(const Options& options, PointerScript* pointer) {
         for (long i = 0; i < frames && !quitting(); ++i) frame();
     }
 
+    if (!options.recordAudio.empty() && !saveAudioRecording(engine, options.recordAudio)) return 2;
     if (stats && !stats->good()) {
         eng::log::error("--stats " + options.stats + ": cannot write the file");
         return 2;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/audio_recording.h"
 #include "app/frame_stats.h"
 #include "app/pointer_script.h"
 #include "app/scene_dump_keeper.h"
@@ -155,6 +156,8 @@ int runWindow(const Options& options, const SceneSetupFn& setup, const FrameHook
         std::fprintf(stderr, "ruzar: --stats %s: cannot write the file\n", options.stats.c_str());
         return 2;
     }
+    if (!options.recordAudio.empty() && !saveAudioRecording(run->engine, options.recordAudio))
+        return 2;
     // The game stopped before the requested frame (the bot's runs were done, it quit): the
     // offscreen surface still holds the last frame drawn.
     if (screenshot && !run->renderer.screenshotWritten() && run->loop->framesRun() > 0)

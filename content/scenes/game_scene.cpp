@@ -386,6 +386,8 @@ void buildGameScene(eng::Scene& s) {
     scr_Perm& perm = s.create("Perm").addComponent<scr_Perm>();
     perm.revive = false;
     scr_Sounds& sounds = addSoundHolder(s);
+    addPlaySounds(s);
+    addMusic(s, false);
     s.create("Notification").addComponent<scr_Notification>();
 
     scr_Game& game = s.create("Game").addComponent<scr_Game>();

@@ -121,6 +121,7 @@ void buildMapScene(eng::Scene& s) {
     addMainCamera(s, {0, 47, -30}, {58, 0, 0});  // the island from above
     addEventSystem(s);
     scr_Sounds& sounds = addSoundHolder(s);
+    addMusic(s, true);
     auto& map = s.create("Map").addComponent<scr_Map>();
     addIsland(s, map);
     addInterface(s, map, sounds);

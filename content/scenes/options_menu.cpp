@@ -9,6 +9,7 @@
 #include "content/sprites/game_sprites.h"
 #include "engine/core/action.h"
 #include "game/menus/ShareApp.h"
+#include "game/menus/scr_SoundToggles.h"
 #include "game_version.h"
 
 namespace ruzar {
@@ -22,7 +23,9 @@ constexpr int kOptionsSortingOrder = 2;  // over the game's interface and its ge
 const eng::Color kRate{1, 0.78f, 0.25f, 1};
 const eng::Color kQuit{1, 0.45f, 0.42f, 1};
 const eng::Color kVersionInk{0.45f, 0.42f, 0.5f, 1};  // quiet on the panel's cream
-constexpr eng::Vec2 kRowSize{440, 104};
+constexpr eng::Vec2 kRowSize{440, 96};
+constexpr float kFirstRow = 290;  // the rows' centres, from the top one down
+constexpr float kRowStep = 114;
 constexpr float kIconSize = 76;
 constexpr int kLabelSize = 44;
 
@@ -34,6 +37,10 @@ eng::Action clickVibrationAction(scr_Game& game) {
     };
     a.label = "scr_Game.ClickVib(false)";
     return a;
+}
+
+float rowY(int index) {
+    return kFirstRow - kRowStep * static_cast<float>(index);
 }
 
 // A row of the menu: a wide button with its label, and an icon at its left when given.
@@ -50,6 +57,16 @@ eng::Button& row(eng::Scene& s, std::string name, eng::Transform& panel, float y
                  at(ui::kCentre, {shift, 0}, {kRowSize.x - 2 * shift, kRowSize.y}), label,
                  kLabelSize);
     return face.gameObject().addComponent<eng::Button>();
+}
+
+// A switch of the menu: its row, with the icon that shows its setting handed to `iconImage`.
+eng::Button& toggleRow(eng::Scene& s, std::string name, eng::Transform& panel, int index,
+                       const std::string& label, std::shared_ptr<eng::Sprite> icon,
+                       eng::Ref<eng::Image>& iconImage) {
+    eng::Button& button =
+        row(s, std::move(name), panel, rowY(index), ui::kRoundButton, label, icon);
+    iconImage = button.transform().child(0)->gameObject().getComponent<eng::Image>();
+    return button;
 }
 
 }  // namespace
@@ -78,32 +95,42 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
                                .addComponent<eng::Button>();
     outside.onClick = closeMenu;
     eng::Image& panel =
-        ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 860}), kPanel, true);
+        ui::panel(s, "Panel", menu.transform(), at(ui::kCentre, {0, 0}, {560, 1020}), kPanel, true);
     panel.gameObject().addComponent<eng::Button>();
     eng::Transform& p = panel.transform();
-    ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 340}, {400, 100}), "OPTIONS", 56);
+    ui::textPair(s, "Heading", p, at(ui::kCentre, {0, 420}, {400, 100}), "OPTIONS", 56);
     eng::Button& close = ui::roundButton(s, "Close", p, at(ui::kTopLeft, {58, -58}, {80, 80}),
                                          ui::kRoundButton, gameSprites().back);
     ui::pressable(close, click, closeMenu);
 
-    // The vibration row's icon shows the setting.
-    eng::Button& vibration =
-        row(s, "Vibration", p, 200, ui::kRoundButton, "VIBRATION", gameSprites().vibrationOn);
-    ui::pressable(vibration, click, {clickVibrationAction(game)});
-    game.img_Vib = vibration.transform().child(0)->gameObject().getComponent<eng::Image>();
-    game.spr_VibOn = gameSprites().vibrationOn;
-    game.spr_VibOff = gameSprites().vibrationOff;
+    // The switches' icons show their settings.
+    const GameSprites& sprites = gameSprites();
+    ui::pressable(toggleRow(s, "Vibration", p, 0, "VIBRATION", sprites.vibrationOn, game.img_Vib),
+                  click, {clickVibrationAction(game)});
+    game.spr_VibOn = sprites.vibrationOn;
+    game.spr_VibOff = sprites.vibrationOff;
+    auto& toggles = menuCanvas.gameObject().addComponent<scr_SoundToggles>();
+    ui::pressable(
+        toggleRow(s, "Music", p, 1, "MUSIC", sprites.musicOn, toggles.img_Music), click,
+        {eng::bindAction<&scr_SoundToggles::ClickMusic>(toggles, "scr_SoundToggles.ClickMusic")});
+    ui::pressable(
+        toggleRow(s, "Sound", p, 2, "SOUND", sprites.soundOn, toggles.img_Sound), click,
+        {eng::bindAction<&scr_SoundToggles::ClickSound>(toggles, "scr_SoundToggles.ClickSound")});
+    toggles.spr_MusicOn = sprites.musicOn;
+    toggles.spr_MusicOff = sprites.musicOff;
+    toggles.spr_SoundOn = sprites.soundOn;
+    toggles.spr_SoundOff = sprites.soundOff;
 
-    ui::pressable(row(s, "Share", p, 70, ui::kGoButton, "SHARE"), click,
+    ui::pressable(row(s, "Share", p, rowY(3), ui::kGoButton, "SHARE"), click,
                   {eng::bindAction<&ShareApp::shareText>(services, "ShareApp.shareText")});
-    ui::pressable(row(s, "Rate", p, -60, kRate, "RATE"), click,
+    ui::pressable(row(s, "Rate", p, rowY(4), kRate, "RATE"), click,
                   {eng::bindAction<&ShareApp::rate>(services, "ShareApp.rate")});
-    ui::pressable(row(s, "PrivacyPolicy", p, -190, ui::kLinkButton, "PRIVACY POLICY"), click,
+    ui::pressable(row(s, "PrivacyPolicy", p, rowY(5), ui::kLinkButton, "PRIVACY POLICY"), click,
                   {eng::bindAction<&ShareApp::PP>(services, "ShareApp.PP")});
-    ui::pressable(row(s, "Quit", p, -320, kQuit, "QUIT"), click,
+    ui::pressable(row(s, "Quit", p, rowY(6), kQuit, "QUIT"), click,
                   {eng::bindAction<&ShareApp::Quit>(services, "ShareApp.Quit")});
     // The version a player reports a problem with, small under the last row.
-    eng::Text& version = ui::text(s, "Version", p, at(ui::kCentre, {0, -400}, {400, 40}),
+    eng::Text& version = ui::text(s, "Version", p, at(ui::kCentre, {0, rowY(6) - 76}, {400, 40}),
                                   "v" + std::string(kGameVersion), 26);
     version.color = kVersionInk;
     version.bold = false;

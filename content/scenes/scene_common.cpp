@@ -2,6 +2,8 @@
 
 #include "content/scenes/ui_builder.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/play_sounds.h"
+#include "content/sounds/songs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -50,6 +52,32 @@ scr_Sounds& addSoundHolder(eng::Scene& s) {
     sounds.ac_unlock_ = clips.ac_unlock;
     sounds.ac_perfect_ = clips.ac_perfect;
     sounds.ac_sizeUp_ = clips.ac_sizeUp;
+    return sounds;
+}
+
+scr_Music& addMusic(eng::Scene& s, bool menuOnly) {
+    auto& music = s.create("Music").addComponent<scr_Music>();
+    const GameMusic& songs = gameMusic();
+    music.mus_menu = songs.menu;
+    music.mus_run.assign(songs.run.begin(), songs.run.end());
+    music.bl_menuOnly = menuOnly;
+    return music;
+}
+
+scr_PlaySounds& addPlaySounds(eng::Scene& s) {
+    eng::GameObject& holder = s.create("PlaySounds");
+    holder.addComponent<eng::AudioSource>();
+    auto& sounds = holder.addComponent<scr_PlaySounds>();
+    const PlaySounds& clips = playSounds();
+    sounds.ac_tap = clips.ac_tap;
+    sounds.ac_suck = clips.ac_suck;
+    sounds.ac_plop = clips.ac_plop;
+    sounds.ac_knock = clips.ac_knock;
+    sounds.ac_swallow = clips.ac_swallow;
+    sounds.ac_scrape = clips.ac_scrape;
+    sounds.ac_blast = clips.ac_blast;
+    sounds.ac_fling = clips.ac_fling;
+    sounds.ac_hum = clips.ac_hum;
     return sounds;
 }
 

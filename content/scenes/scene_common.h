@@ -4,6 +4,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "game/run/scr_Music.h"
+#include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
 namespace ruzar {
@@ -21,6 +23,10 @@ void addPlatformNotice(eng::Scene& scene);
 
 // The sound holder, with every clip of the game.
 scr_Sounds& addSoundHolder(eng::Scene& scene);
+// The music chooser; `menuOnly` for a scene that never plays a run.
+scr_Music& addMusic(eng::Scene& scene, bool menuOnly);
+// The sounds of play: the machine's hum, the balls' knocks and the play components' one-shots.
+scr_PlaySounds& addPlaySounds(eng::Scene& scene);
 
 // A screen-space canvas scaled from the reference screen, matching the width of tall screens and
 // the height of wider ones (scr_Canvas).

@@ -21,7 +21,7 @@ constexpr float kPeak = 0.3f;
 constexpr float kTickPeak = 0.22f;
 
 // Timbres: a soft pluck, a rounder bell-like voice (inharmonic upper partials), a mellow brass.
-const std::vector<Partial> kPluck{{1, 1}, {2, 0.45f}, {3, 0.2f}, {4, 0.08f}};
+const std::vector<Partial>& kPluck = synth::kPluckPartials;
 const std::vector<Partial> kBell{{1, 1}, {2.0f, 0.35f}, {2.76f, 0.22f}, {5.4f, 0.08f}};
 const std::vector<Partial> kBrass{{1, 1}, {2, 0.7f}, {3, 0.5f}, {4, 0.32f}, {5, 0.2f}, {6, 0.1f}};
 
@@ -209,16 +209,20 @@ void deniedBuzz(Mix& mix) {
 // Each is synthesised on first use: headless runs only record plays and never make samples.
 const GameSounds& gameSounds() {
     using synth::synthesisedClip;
-    static const GameSounds sounds{
-        .ac_but = synthesisedClip("ac_but", 1, 0.09f, kPeak, buttonClick),
-        .ac_win = synthesisedClip("ac_win", 2, 1.15f, kPeak, winJingle),
-        .ac_nextStage = synthesisedClip("ac_nextStage", 2, 0.8f, kPeak, nextStageArpeggio),
-        .ac_coin = synthesisedClip("ac_coin", 1, 0.1f, kTickPeak, coinTick),
-        .ac_unlock = synthesisedClip("ac_unlock", 2, 0.85f, kPeak, unlockFanfare),
-        .ac_perfect = synthesisedClip("ac_perfect", 2, 1.1f, kPeak, perfectChord),
-        .ac_sizeUp = synthesisedClip("ac_sizeUp", 2, 0.65f, kPeak, sizeUpWhoosh),
-        .ac_denied = synthesisedClip("ac_denied", 1, 0.3f, kPeak, deniedBuzz),
-    };
+    static const GameSounds sounds = [] {
+        GameSounds made{
+            .ac_but = synthesisedClip("ac_but", 1, 0.09f, kPeak, buttonClick),
+            .ac_win = synthesisedClip("ac_win", 2, 1.15f, kPeak, winJingle),
+            .ac_nextStage = synthesisedClip("ac_nextStage", 2, 0.8f, kPeak, nextStageArpeggio),
+            .ac_coin = synthesisedClip("ac_coin", 1, 0.1f, kTickPeak, coinTick),
+            .ac_unlock = synthesisedClip("ac_unlock", 2, 0.85f, kPeak, unlockFanfare),
+            .ac_perfect = synthesisedClip("ac_perfect", 2, 1.1f, kPeak, perfectChord),
+            .ac_sizeUp = synthesisedClip("ac_sizeUp", 2, 0.65f, kPeak, sizeUpWhoosh),
+            .ac_denied = synthesisedClip("ac_denied", 1, 0.3f, kPeak, deniedBuzz),
+        };
+        made.ac_win->ducksMusic = true;  // the result jingle sounds over the music, not inside it
+        return made;
+    }();
     return sounds;
 }
 

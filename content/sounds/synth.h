@@ -19,6 +19,9 @@ struct Partial {
     float amplitude;
 };
 
+// A soft pluck's partials: the harmonics falling away quickly.
+inline const std::vector<Partial> kPluckPartials{{1, 1}, {2, 0.45f}, {3, 0.2f}, {4, 0.08f}};
+
 // A note built from partials under a smooth attack and an exponential fall; higher partials fall
 // faster, as in plucked strings and bells, so tails turn mellow.
 struct Tone {

@@ -8,7 +8,7 @@ namespace ruzar {
 namespace {
 
 GameSprites makeSprites() {
-    SpriteSheet sheet("interface sprites", 1024, 1024);
+    SpriteSheet sheet("interface sprites", 1024, 1280);
     GameSprites s;
     // Tallest first, so the rows pack tightly.
     s.lightRays = sheet.add("lightRays", paintLightRays);
@@ -18,6 +18,10 @@ GameSprites makeSprites() {
     s.star = sheet.add("star", paintStar);
     s.vibrationOn = sheet.add("vibrationOn", [] { return paintVibration(true); });
     s.vibrationOff = sheet.add("vibrationOff", [] { return paintVibration(false); });
+    s.musicOn = sheet.add("musicOn", [] { return paintMusic(true); });
+    s.musicOff = sheet.add("musicOff", [] { return paintMusic(false); });
+    s.soundOn = sheet.add("soundOn", [] { return paintSound(true); });
+    s.soundOff = sheet.add("soundOff", [] { return paintSound(false); });
     s.map = sheet.add("map", paintMap);
     s.shop = sheet.add("shop", paintShop);
     s.options = sheet.add("options", paintGear);

@@ -27,6 +27,8 @@ struct GameSprites {
     std::shared_ptr<eng::Sprite> star;
     std::shared_ptr<eng::Sprite> vibrationOn;
     std::shared_ptr<eng::Sprite> vibrationOff;
+    std::shared_ptr<eng::Sprite> musicOn, musicOff;
+    std::shared_ptr<eng::Sprite> soundOn, soundOff;
     std::shared_ptr<eng::Sprite> map;
     std::shared_ptr<eng::Sprite> shop;
     std::shared_ptr<eng::Sprite> options;

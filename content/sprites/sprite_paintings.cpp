@@ -48,6 +48,20 @@ Shape phone() {
     return subtract(roundedBox({80, 80}, {25, 43}, 10), roundedBox({80, 76}, {16, 29}, 4));
 }
 
+// An icon's "off" look: the shape with a slash across it, cut free of it by a gap.
+void fillCrossedOut(SpriteCanvas& c, const Shape& shape) {
+    const Shape slash = capsule({42, 38}, {118, 122}, 6);
+    c.fill(subtract(shape, grow(slash, 7)), kWhite);
+    c.fill(slash, kWhite);
+}
+
+// Two arcs of sound spreading right from (x, 80), cut to a cone.
+Shape soundWaves(float x, float first, float second) {
+    const Shape cone = polygon({{x, 80}, {160, 10}, {160, 150}});
+    return unite(intersect(ring({x, 80}, first, 5), cone),
+                 intersect(ring({x, 80}, second, 5), cone));
+}
+
 }  // namespace
 
 SpriteCanvas paintPanel() {
@@ -180,9 +194,33 @@ SpriteCanvas paintVibration(bool on) {
             c.fill(intersect(arc, leftCone), kWhite);
         }
     } else {
-        const Shape slash = capsule({42, 38}, {118, 122}, 6);
-        c.fill(subtract(phone(), grow(slash, 7)), kWhite);
-        c.fill(slash, kWhite);
+        fillCrossedOut(c, phone());
+    }
+    return c;
+}
+
+SpriteCanvas paintMusic(bool on) {
+    SpriteCanvas c(160, 160);
+    // Two beamed eighth notes.
+    const Shape notes =
+        unite(unite(circle({56, 116}, 15), circle({112, 104}, 15)),
+              unite(unite(capsule({68, 114}, {68, 44}, 5), capsule({124, 102}, {124, 32}, 5)),
+                    polygon({{64, 38}, {128, 24}, {128, 44}, {64, 58}})));
+    if (on)
+        c.fill(notes, kWhite);
+    else
+        fillCrossedOut(c, notes);
+    return c;
+}
+
+SpriteCanvas paintSound(bool on) {
+    SpriteCanvas c(160, 160);
+    const Shape speaker = polygon({{26, 62}, {54, 62}, {88, 32}, {88, 128}, {54, 98}, {26, 98}});
+    if (on) {
+        c.fill(speaker, kWhite);
+        c.fill(soundWaves(88, 22, 40), kWhite);
+    } else {
+        fillCrossedOut(c, speaker);
     }
     return c;
 }

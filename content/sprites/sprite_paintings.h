@@ -23,6 +23,8 @@ SpriteCanvas paintLightRays();      // 512 x 512: soft rays turning behind the r
 SpriteCanvas paintGem();
 SpriteCanvas paintStar();
 SpriteCanvas paintVibration(bool on);
+SpriteCanvas paintMusic(bool on);  // two beamed notes; off: slashed
+SpriteCanvas paintSound(bool on);  // a speaker with its waves; off: slashed
 SpriteCanvas paintMap();
 SpriteCanvas paintShop();
 SpriteCanvas paintGear();

@@ -41,6 +41,9 @@ class AudioClip final : public Asset {
     size_t frames() const { return frames_; }
     float duration() const { return static_cast<float>(frames()) / kSampleRate; }
 
+    // Set by content on a result jingle: the music steps back while it sounds.
+    bool ducksMusic = false;
+
   private:
     int channels_;
     size_t frames_;

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale,
+                              float pitch) {
     if (!isLive()) return;
     Engine& engine = scene().engine();
     Audio* audio = engine.module<Audio>();
@@ -16,7 +17,7 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volu
         warned = true;
         return;
     }
-    audio->play(clip, volume * volumeScale, engine.time());
+    audio->play(clip, volume * volumeScale, engine.time(), pitch);
 }
 
 }  // namespace eng

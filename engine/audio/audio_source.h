@@ -15,7 +15,9 @@ class AudioSource final : public Behaviour<AudioSource> {
   public:
     float volume = 1.0f;  // 0..1, scales every play
 
-    void playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
+    // `pitch` is the playback speed: 2 plays an octave up and twice as fast.
+    void playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f,
+                     float pitch = 1.0f);
 
     void fields(FieldVisitor& v) override { v.visit("volume", volume); }
 };

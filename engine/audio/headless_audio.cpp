@@ -2,14 +2,14 @@
 
 namespace eng {
 
-void HeadlessAudio::play(const std::shared_ptr<AudioClip>& clip, float volume, const Time& now) {
-    plays_.push_back({clip->name(), now.frameCount, now.time, clip->duration(), volume});
+void HeadlessAudio::play(const AudioClip& clip, float volume, float pitch, const Time& now) {
+    plays_.push_back({clip.name(), now.frameCount, now.time, clip.duration(), volume, pitch});
 }
 
 std::vector<HeadlessAudio::Play> HeadlessAudio::soundingAt(double time) const {
     std::vector<Play> sounding;
     for (const Play& p : plays_)
-        if (p.time <= time && time < p.time + p.duration) sounding.push_back(p);
+        if (p.time <= time && time < p.time + p.duration / p.pitch) sounding.push_back(p);
     return sounding;
 }
 

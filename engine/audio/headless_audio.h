@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/time.h"
 
 namespace eng {
 
-// The audio backend of headless runs and tests: plays nothing and records every play in order.
-class HeadlessAudio final : public AudioBackend {
+// The record of what the Audio module was asked to play, kept in headless runs and recordings,
+// for tests and the bot to read. It synthesises nothing.
+class HeadlessAudio final {
   public:
     struct Play {
         std::string clip;  // the clip's name
@@ -16,15 +18,19 @@ class HeadlessAudio final : public AudioBackend {
         double time;       // Time::time at the call
         float duration;    // the clip's length in seconds
         float volume;
+        float pitch = 1;
     };
 
-    void play(const std::shared_ptr<AudioClip>& clip, float volume, const Time& now) override;
+    void play(const AudioClip& clip, float volume, float pitch, const Time& now);
 
     const std::vector<Play>& plays() const { return plays_; }
     // The plays a listener would hear at `time`: each runs its whole length, overlapping the
     // others, as voices on the device do.
     std::vector<Play> soundingAt(double time) const;
     void clear() { plays_.clear(); }
+
+    // The music asked for last, by name; empty for none.
+    std::string music;
 
   private:
     std::vector<Play> plays_;

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/debug_wireframe.h"
+#include "engine/physics/impacts.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/sphere_volume.h"
@@ -240,6 +241,8 @@ class PhysicsWorld::Impl {
         findContacts();
         deliverContacts();
     }
+
+    Impacts& impacts() { return impacts_; }
 
     void setDrawing(bool drawing) {
         drawing_ = drawing;
@@ -598,6 +601,7 @@ class PhysicsWorld::Impl {
         for (int i = 0; i < substeps; ++i) {
             moveKinematics(substep);
             world_.stepSimulation(substep, 0);
+            addImpacts(*world_.getDispatcher(), impacts_);
         }
         boxesFresh_ = false;
     }
@@ -724,6 +728,7 @@ class PhysicsWorld::Impl {
     uint64_t appliedRevision_ = 0;
     bool boxesFresh_ = false;
     bool drawing_ = true;
+    Impacts impacts_;
     bool obstaclesChanged_ = true;
     float thinnestObstacle_ = 0;  // smallest inner radius of a static or kinematic solid
     TriggerPairs pairs_;
@@ -768,8 +773,16 @@ size_t PhysicsWorld::volumeCount() const {
     return impl_->volumeCount();
 }
 
-void PhysicsWorld::simulate(Engine&, float step) {
+void PhysicsWorld::simulate(Engine& engine, float step) {
+    if (engine.time().frameCount != impactsFrame_) {
+        impl_->impacts() = {};
+        impactsFrame_ = engine.time().frameCount;
+    }
     impl_->simulate(step);
+}
+
+Impacts PhysicsWorld::impacts(const Engine& engine) const {
+    return engine.time().frameCount == impactsFrame_ ? impl_->impacts() : Impacts{};
 }
 
 void PhysicsWorld::setDrawing(bool drawing) {

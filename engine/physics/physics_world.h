@@ -7,6 +7,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/module.h"
 #include "engine/physics/debug_line.h"
+#include "engine/physics/impacts.h"
 #include "engine/physics/layer_matrix.h"
 
 namespace eng {
@@ -101,6 +102,9 @@ class PhysicsWorld final : public Module {
     size_t awakeBodyCount() const;
     size_t volumeCount() const;
 
+    // The knocks of the engine's current frame's steps (none in a frame without steps).
+    Impacts impacts(const Engine& engine) const;
+
     void simulate(Engine& engine, float step) override;
     void render(Engine& engine) override;
 
@@ -120,6 +124,7 @@ class PhysicsWorld final : public Module {
 
     LayerMatrix layers_;
     std::unique_ptr<Impl> impl_;
+    long impactsFrame_ = -1;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/physics/volume.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/physics_layers.h"
+#include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {
 
@@ -41,6 +42,7 @@ void scr_BOOM::onTriggerEnter(eng::Volume& other) {
 }
 
 void scr_BOOM::Explode() {
+    scr_PlaySounds::Blast();
     ps->play();
     const eng::Vec3 centre = tr->position();
     auto* physics = scene().engine().module<eng::PhysicsWorld>();

@@ -13,6 +13,7 @@
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
+#include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
 namespace ruzar {
@@ -87,6 +88,7 @@ void scr_Cup::onTriggerEnter(eng::Volume& other) {
     eng::GameObject& ball = other.gameObject();
     if (!ball.compareTag("Ball") || !bl_check) return;
     ++i_ballCount;
+    scr_PlaySounds::Plop(i_ballCount);
     if (bl_bonusLine) {
         scr_Perm::i_gems = addCount(scr_Perm::i_gems, 1);
         txt_gemsOut->text = txt_gems->text = std::to_string(scr_Perm::i_gems);

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/volume.h"
+#include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {
 
@@ -16,6 +17,7 @@ void scr_Enemy::onStart() {
 void scr_Enemy::onTriggerEnter(eng::Volume& other) {
     eng::GameObject& swallowed = other.gameObject();
     if (swallowed.compareTag("Player")) return;
+    scr_PlaySounds::Swallow();
     ps->play();
     ps->transform().setPosition(swallowed.transform().position());
     swallowed.transform().setPosition({0, 0, 0});

@@ -11,6 +11,7 @@
 #include "game/play/scr_Cup.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
+#include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {
 
@@ -140,6 +141,7 @@ void scr_Player::SizeUp() {
 void scr_Player::onTriggerEnter(eng::Volume& other) {
     eng::GameObject& hit = other.gameObject();
     if (hit.compareTag("Stop")) {
+        scr_PlaySounds::Fling();  // the heap flies on into the cup
         speedNow = 0;
         trail->emitting = false;
         if (auto* stopBox = hit.getComponent<eng::BoxVolume>()) stopBox->setEnabled(false);

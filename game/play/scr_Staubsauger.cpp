@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/volume.h"
+#include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {
 
@@ -10,6 +11,7 @@ void scr_Staubsauger::onStart() {
 }
 
 void scr_Staubsauger::onTriggerEnter(eng::Volume& other) {
+    if (other.gameObject().compareTag("Ball")) scr_PlaySounds::Suck();
     pull(other);
 }
 void scr_Staubsauger::onTriggerStay(eng::Volume& other) {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/physics/volume.h"
+#include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {
 
@@ -23,6 +24,7 @@ void scr_wall::onFrame() {
 void scr_wall::onTriggerEnter(eng::Volume& other) {
     eng::GameObject& removed = other.gameObject();
     if (removed.compareTag("Player")) return;
+    scr_PlaySounds::Scrape();
     removed.setActive(false);
     ps->transform().setPosition(removed.transform().position());
     ps->play();

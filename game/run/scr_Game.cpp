@@ -9,6 +9,7 @@
 #include "game/profile/scr_Perm.h"
 #include "game/run/ad_service.h"
 #include "game/run/frame_rate.h"
+#include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
 namespace ruzar {
@@ -93,6 +94,7 @@ void scr_Game::GameStart() {
     if (obj_NoAD) obj_NoAD->setActive(false);
     scr_Player::bl_move = true;
     bl_start = true;
+    scr_PlaySounds::Tap();
     txt_score->gameObject().setActive(true);
     obj_gridLevel->setActive(true);
     img_start->raycastTarget = false;

@@ -19,7 +19,7 @@ namespace ruzar {
 namespace {
 
 constexpr const char* kOptionsThenVibration =
-    "30 down 90 90\n31 up 90 90\n40 down 360 440\n41 up 360 440\n";
+    "30 down 90 90\n31 up 90 90\n40 down 360 350\n41 up 360 350\n";
 
 std::optional<PointerScript> parse(const std::string& text, std::string& error) {
     std::istringstream in(text);

@@ -94,7 +94,7 @@ TEST_F(HeadlessRunDeathTest, ABotRunPaintsNoTextureOrSpriteAndSynthesisesNoSound
 
 TEST_F(HeadlessRun, QuitInTheOptionsMenuEndsTheRun) {
     // The options button at the top left of the 720 x 1280 screen, then the menu's last row.
-    std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 960\n41 up 360 960\n");
+    std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 1034\n41 up 360 1034\n");
     std::string error;
     auto script = PointerScript::parse(taps, "taps.txt", error);
     ASSERT_TRUE(script) << error;

@@ -110,7 +110,7 @@ TEST(Screenshot, AReplayedTapPressesAButtonOffscreen) {
     const std::filesystem::path dir = test::freshDataDir();
     std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
     // The options button at the top left, then the menu's vibration row above the middle.
-    std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 440\n41 up 360 440\n");
+    std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 350\n41 up 360 350\n");
     std::string error;
     auto script = PointerScript::parse(taps, "taps", error);
     ASSERT_TRUE(script) << error;

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/music.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless_platform.h"
@@ -41,34 +47,40 @@ class SdlMixerAudioTest : public testing::Test {
     std::optional<std::string> saved_;
 };
 
-eng::Time aTime() {
-    return {};
+// Counts the frames the device asks of the mix.
+struct CountingStream final : eng::MusicStream {
+    std::atomic<size_t>* frames;
+    void render(std::span<float> stereo) override {
+        std::fill(stereo.begin(), stereo.end(), 0.0f);
+        *frames += stereo.size() / 2;
+    }
+};
+struct CountingMusic final : eng::Music {
+    std::atomic<size_t>* frames;
+    explicit CountingMusic(std::atomic<size_t>* f) : eng::Music("counting"), frames(f) {}
+    std::unique_ptr<eng::MusicStream> open() const override {
+        auto stream = std::make_unique<CountingStream>();
+        stream->frames = frames;
+        return stream;
+    }
+};
+
+// True once the device has pulled frames of the mix (the dummy driver does, in real time).
+bool devicePulls(eng::Mixer& mixer) {
+    std::atomic<size_t> frames{0};
+    mixer.playMusic(std::make_shared<CountingMusic>(&frames), 0);
+    for (int i = 0; i < 200 && frames == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    mixer.playMusic(nullptr, 0);
+    return frames > 0;
 }
 
-TEST_F(SdlMixerAudioTest, OpensOnTheDummyDriverAndPlaysMonoAndStereoSideBySide) {
-    eng::SdlMixerAudio device;
+TEST_F(SdlMixerAudioTest, OpensOnTheDummyDriverAndPullsOurMix) {
+    eng::Mixer mixer;
+    eng::SdlMixerAudio device(mixer);
     ASSERT_TRUE(device.isOpen());
     EXPECT_EQ(device.driver(), "dummy");
-    EXPECT_EQ(device.channelCount(), eng::SdlMixerAudio::kInitialChannels);
-
-    const auto stereo = longTone(2);
-    const auto mono = longTone(1);  // converted to the device's two channels
-    testing::internal::CaptureStderr();
-    device.play(stereo, 1.0f, aTime());
-    device.play(mono, 0.5f, aTime());
-    device.play(stereo, 1.0f, aTime());  // a repeat starts anew beside the first
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(device.voicesPlaying(), 3);
-}
-
-TEST_F(SdlMixerAudioTest, MorePlaysThanChannelsGrowTheMixerInsteadOfCuttingVoices) {
-    eng::SdlMixerAudio device;
-    ASSERT_TRUE(device.isOpen());
-    const auto clip = longTone(2);
-    const int plays = eng::SdlMixerAudio::kInitialChannels + 4;
-    for (int i = 0; i < plays; ++i) device.play(clip, 0.1f, aTime());
-    EXPECT_EQ(device.voicesPlaying(), plays);
-    EXPECT_GE(device.channelCount(), plays);
+    EXPECT_TRUE(devicePulls(mixer));
 }
 
 // Our own log lines; the ALSA library may add its own, which are not ours to shape.
@@ -88,8 +100,9 @@ TEST_F(SdlMixerAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
         SCOPED_TRACE(c.driver);
         useDriver(c.driver);
         testing::internal::CaptureStderr();
+        eng::Mixer mixer;
         std::optional<eng::SdlMixerAudio> device;
-        device.emplace();
+        device.emplace(mixer);
         // The device opens on its own thread; its log line is written by the time it is open.
         const bool open = device->isOpen();
         const std::string err = testing::internal::GetCapturedStderr();
@@ -99,8 +112,7 @@ TEST_F(SdlMixerAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
             EXPECT_EQ(device->driver(), "dummy");
             EXPECT_NE(err.find("no sound device"), std::string::npos) << err;
         }
-        device->play(longTone(1), 1.0f, aTime());
-        EXPECT_EQ(device->voicesPlaying(), 1);
+        EXPECT_TRUE(devicePulls(mixer));
     }
 }
 
@@ -116,12 +128,12 @@ TEST_F(SdlMixerAudioTest, SourcesPlayThroughTheDeviceOutput) {
     engine.frame(1.0f / 60);
 
     EXPECT_EQ(audio.recorder(), nullptr);
-    auto* device = dynamic_cast<eng::SdlMixerAudio*>(&audio.backend());
-    ASSERT_NE(device, nullptr);
+    ASSERT_NE(audio.device(), nullptr);
+    ASSERT_NE(audio.mixer(), nullptr);
     const auto clip = longTone(2);
     source->playOneShot(clip);
     source->playOneShot(clip, 0.5f);
-    EXPECT_EQ(device->voicesPlaying(), 2);
+    EXPECT_EQ(audio.mixer()->voices(), 2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/menus/Scr_Fade.h"
 #include "game/menus/scr_Map.h"
 #include "game/menus/scr_Shop.h"
+#include "game/menus/scr_SoundToggles.h"
 #include "game/play/scr_Player.h"
 #include "game/presentation/scr_Material.h"
 #include "game/profile/nrbf_reader.h"
@@ -31,6 +32,7 @@
 #include "game/run/offline_ads.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
+#include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
 namespace ruzar::test {
@@ -69,6 +71,8 @@ inline void resetLaunchState() {
     scr_LevelBar::resetStatics();
     scr_Material::resetStatics();
     scr_Sounds::resetStatics();
+    scr_PlaySounds::resetStatics();
+    scr_SoundToggles::resetStatics();
     scr_Shop::resetStatics();
     scr_Map::resetStatics();
     Scr_Fade::resetStatics();
