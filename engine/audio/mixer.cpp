@@ -112,14 +112,18 @@ const Music* Mixer::music() const {
     return !music_.empty() && music_.back().step >= 0 ? music_.back().music.get() : nullptr;
 }
 
+// A bus fades only what sounds on it; with nothing sounding it switches at once, so a mix that
+// starts switched off is silent from its first frame.
 void Mixer::setMusicOn(bool on) {
     const std::lock_guard lock(mutex_);
     musicBus_.target = on ? 1.0f : 0.0f;
+    if (music_.empty()) musicBus_.gain = musicBus_.target;
 }
 
 void Mixer::setSoundOn(bool on) {
     const std::lock_guard lock(mutex_);
     soundBus_.target = on ? 1.0f : 0.0f;
+    if (voices_.empty()) soundBus_.gain = soundBus_.target;
 }
 
 int Mixer::voices() const {

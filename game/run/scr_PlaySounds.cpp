@@ -12,7 +12,6 @@ namespace ruzar {
 
 namespace {
 constexpr float kSuckGap = 0.06f;
-constexpr float kPlopGap = 0.025f;
 constexpr float kSwallowGap = 0.12f;
 constexpr float kScrapeGap = 0.15f;
 constexpr int kKnocksPerFrame = 2;
@@ -50,8 +49,18 @@ void scr_PlaySounds::Suck() {
     if (holder) holder->playLimited(holder->ac_suck, holder->lastSuck_, kSuckGap, 0.6f);
 }
 void scr_PlaySounds::Plop(int count) {
-    const float pitch = std::min(kHighestPlop, 1 + kPlopRise * static_cast<float>(count - 1));
-    if (holder) holder->playLimited(holder->ac_plop, holder->lastPlop_, kPlopGap, 0.8f, pitch);
+    if (!holder) return;
+    holder->plops_.push_back(count);
+    if (holder->plops_.size() > kPlopsWaiting) holder->plops_.pop_front();
+}
+
+void scr_PlaySounds::plops() {
+    const double now = scene().engine().time().time;
+    if (plops_.empty() || (lastPlop_ >= 0 && now - lastPlop_ < kPlopGap)) return;
+    const int count = plops_.front();
+    plops_.pop_front();
+    playLimited(ac_plop, lastPlop_, 0, 0.8f,
+                std::min(kHighestPlop, 1 + kPlopRise * static_cast<float>(count - 1)));
 }
 void scr_PlaySounds::Swallow() {
     if (holder) holder->playLimited(holder->ac_swallow, holder->lastSwallow_, kSwallowGap, 0.9f);
@@ -71,6 +80,7 @@ void scr_PlaySounds::Fling() {
 void scr_PlaySounds::onFrame() {
     hum();
     knocks();
+    plops();
 }
 
 void scr_PlaySounds::hum() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "engine/audio/audio.h"
@@ -21,12 +22,16 @@ class scr_PlaySounds final : public eng::Behaviour<scr_PlaySounds> {
     static constexpr float kLoudKnock = 60;     // an impact this hard knocks at full volume
     static constexpr float kPlopRise = 0.03f;   // each counted ball plops this much higher
     static constexpr float kHighestPlop = 2.0f;
+    // Balls dropping in together plop one after another this far apart; beyond this many
+    // waiting, the oldest are let go, so the plops keep up with the count.
+    static constexpr float kPlopGap = 0.045f;
+    static constexpr size_t kPlopsWaiting = 12;
 
     static void resetStatics() { launch_.restore(); }
 
     static void Tap();
     static void Suck();
-    // The `count`th ball of the cup.
+    // The `count`th ball of the cup: a plop queued behind those still to sound.
     static void Plop(int count);
     static void Swallow();
     static void Scrape();
@@ -47,10 +52,12 @@ class scr_PlaySounds final : public eng::Behaviour<scr_PlaySounds> {
                      float volume, float pitch = 1);
     void hum();
     void knocks();
+    void plops();
 
     static inline eng::Ref<scr_PlaySounds> holder;
     static inline const eng::LaunchValues launch_ = eng::LaunchValues(holder);
 
+    std::deque<int> plops_;  // counts of the plops still to sound
     double lastSuck_ = -1, lastPlop_ = -1, lastSwallow_ = -1, lastScrape_ = -1, lastKnock_ = -1;
     eng::Audio::LoopId hum_ = 0;
     eng::Vec3 lastMachine_{0};

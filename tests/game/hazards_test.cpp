@@ -1,6 +1,7 @@
 // The hazards as the content authors them, in the running game scene with real physics: placed
 // out over the water, away from the track, so nothing else touches them.
 #include "content/scenes/hazard_content.h"
+#include "content/sounds/play_sounds.h"
 #include "engine/physics/box_volume.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/scr_BOOM.h"
@@ -66,7 +67,9 @@ TEST_F(Hazards, EnemiesSwallowBallsWhereverTheyTouchAndLetTheMachinePass) {
         eng::Ref<eng::GameObject> touched = &ball(centreOf(enemy) + eng::Vec3(0.5f, 0, 0), 0);
         eng::GameObject& machine = machineAt(centreOf(enemy));
         const auto& ps = *enemy.getComponent<scr_Enemy>()->ps;
+        const int gulps = plays(playSounds().ac_swallow);
         frames(3);
+        EXPECT_EQ(plays(playSounds().ac_swallow) - gulps, 1) << "two balls at once, one gulp";
         EXPECT_FALSE(loose) << "a loose ball is swallowed";
         EXPECT_FALSE(touched) << "so is a ball the machine pushes";
         EXPECT_TRUE(ps.isAlive());
@@ -74,7 +77,7 @@ TEST_F(Hazards, EnemiesSwallowBallsWhereverTheyTouchAndLetTheMachinePass) {
         EXPECT_TRUE(machine.activeSelf());
         scene().destroy(machine);
         scene().destroy(enemy.transform().parent()->gameObject());
-        frames(1);
+        frames(10);  // past the gulps' gap
     }
 }
 
@@ -110,6 +113,7 @@ TEST_F(Hazards, AWallSetsOffTowardsItsMinusEndEasesOutTurnsAndRemovesBalls) {
     eng::GameObject& machine = machineAt(centreOf(wall));
     frames(2);
     EXPECT_FALSE(b.activeSelf());
+    EXPECT_EQ(plays(playSounds().ac_scrape), 1);
     EXPECT_TRUE(machine.activeSelf());
     EXPECT_TRUE(w.ps->isAlive());
 }
@@ -139,6 +143,7 @@ TEST_F(Hazards, ABarrelBlowsUpOnceWhenTheMachineTouchesItSparingTouchedBalls) {
         particles = now;
     }
     EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(plays(playSounds().ac_blast), 1);
     const auto speed = [](const eng::GameObject& b) {
         eng::Vec3 v = b.getComponent<eng::RigidBody>()->velocity();
         return glm::length(eng::Vec2(v.x, v.z));
