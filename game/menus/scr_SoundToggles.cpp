@@ -12,7 +12,8 @@ namespace ruzar {
 void scr_SoundToggles::onCreate() {
     eng::Platform& platform = scene().engine().platform();
     std::string problem;
-    settings = loadSoundSettings(soundSettingsPath(platform.persistentDataPath()), problem);
+    settings = loadSoundSettings(platform.fileSystem(),
+                                 soundSettingsPath(platform.persistentDataPath()), problem);
     if (!problem.empty()) eng::log::warn("sound settings: " + problem + "; using the defaults");
     apply();
 }
@@ -41,7 +42,8 @@ void scr_SoundToggles::apply() {
 void scr_SoundToggles::save() {
     eng::Platform& platform = scene().engine().platform();
     try {
-        saveSoundSettings(soundSettingsPath(platform.persistentDataPath()), settings);
+        saveSoundSettings(platform.fileSystem(), soundSettingsPath(platform.persistentDataPath()),
+                          settings);
         platform.persistData();
     } catch (const std::exception& e) {
         eng::log::error(std::string("sound settings not saved: ") + e.what());

@@ -1,7 +1,7 @@
 #include "game/profile/sound_settings.h"
 
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -10,25 +10,20 @@
 namespace ruzar {
 
 namespace {
-constexpr std::streamsize kLargestFile = 256;  // two short lines; anything far longer is not ours
+constexpr size_t kLargestFile = 256;  // two short lines; anything far longer is not ours
 }  // namespace
 
-SoundSettings loadSoundSettings(const std::filesystem::path& path, std::string& problem) {
+SoundSettings loadSoundSettings(eng::FileSystem& files, const std::filesystem::path& path,
+                                std::string& problem) {
     problem.clear();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<size_t>(kLargestFile + 1), '\0');
-    if (in) in.read(text.data(), kLargestFile + 1);
-    if (!in && !in.eof()) {
-        problem = "cannot read " + path.string();
+    eng::FileKind kind = eng::FileKind::Missing;
+    if (files.kind(path, kind) == 0 && kind == eng::FileKind::Missing) return {};
+    std::vector<uint8_t> bytes;
+    if (const int error = files.readFile(path, bytes, kLargestFile)) {
+        problem = "cannot read " + path.string() + ": " + std::strerror(error);
         return {};
     }
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > static_cast<size_t>(kLargestFile)) {
-        problem = path.string() + " is too long for sound settings";
-        return {};
-    }
+    const std::string text(bytes.begin(), bytes.end());
     SoundSettings settings;
     std::istringstream lines(text);
     std::string line;
@@ -47,11 +42,12 @@ SoundSettings loadSoundSettings(const std::filesystem::path& path, std::string& 
     return settings;
 }
 
-void saveSoundSettings(const std::filesystem::path& path, const SoundSettings& settings) {
+void saveSoundSettings(eng::FileSystem& files, const std::filesystem::path& path,
+                       const SoundSettings& settings) {
     const std::string text = std::string("music ") + (settings.music ? "on" : "off") + "\nsound " +
                              (settings.sound ? "on" : "off") + "\n";
     const std::vector<uint8_t> bytes(text.begin(), text.end());
-    writeFileAtomically(path, bytes);
+    writeFileAtomically(files, path, bytes);
 }
 
 }  // namespace ruzar

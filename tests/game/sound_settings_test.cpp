@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/posix_file_system.h"
 #include "game/menus/scr_SoundToggles.h"
 #include "game/profile/sound_settings.h"
 #include "play_fixture.h"
@@ -17,6 +18,7 @@ class SoundSettingsTest : public GameTest {
         std::ifstream in(settingsPath());
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    eng::PosixFileSystem files;
     scr_SoundToggles& toggles() {
         return *object("OptionsCanvas").getComponent<scr_SoundToggles>();
     }
@@ -43,7 +45,7 @@ TEST_F(SoundSettingsTest, TheFileGivesItsSwitchesAndAnythingElseGivesTheDefaults
         std::filesystem::remove(settingsPath());
         if (c.text) writeSettings(c.text);
         std::string problem;
-        const SoundSettings s = loadSoundSettings(settingsPath(), problem);
+        const SoundSettings s = loadSoundSettings(files, settingsPath(), problem);
         EXPECT_EQ(s.music, c.music);
         EXPECT_EQ(s.sound, c.sound);
         EXPECT_EQ(!problem.empty(), c.problem) << problem;
@@ -51,24 +53,25 @@ TEST_F(SoundSettingsTest, TheFileGivesItsSwitchesAndAnythingElseGivesTheDefaults
     // Far too long to be ours, or not a file at all.
     writeSettings(std::string(5000, 'x'));
     std::string problem;
-    loadSoundSettings(settingsPath(), problem);
+    loadSoundSettings(files, settingsPath(), problem);
     EXPECT_FALSE(problem.empty());
     std::filesystem::remove(settingsPath());
     std::filesystem::create_directory(settingsPath());
-    const SoundSettings fromFolder = loadSoundSettings(settingsPath(), problem);
+    const SoundSettings fromFolder = loadSoundSettings(files, settingsPath(), problem);
     EXPECT_TRUE(fromFolder.music && fromFolder.sound);
     EXPECT_FALSE(problem.empty());
 }
 
 TEST_F(SoundSettingsTest, SavedSettingsReadBackAndASaveOverAFolderFailsLoudly) {
-    saveSoundSettings(settingsPath(), {.music = false, .sound = false});
+    saveSoundSettings(files, settingsPath(), {.music = false, .sound = false});
     std::string problem;
-    const SoundSettings back = loadSoundSettings(settingsPath(), problem);
+    const SoundSettings back = loadSoundSettings(files, settingsPath(), problem);
     EXPECT_FALSE(back.music);
     EXPECT_FALSE(back.sound);
     EXPECT_EQ(problem, "");
     EXPECT_FALSE(std::filesystem::exists(settingsPath().string() + ".tmp"));
-    EXPECT_THROW(saveSoundSettings(dir / "missing" / "settings.txt", {}), std::runtime_error);
+    EXPECT_THROW(saveSoundSettings(files, dir / "missing" / "settings.txt", {}),
+                 std::runtime_error);
 }
 
 TEST_F(SoundSettingsTest, TheMenuSwitchesTheAudioShowsItAndKeepsItWithoutTouchingTheSave) {
