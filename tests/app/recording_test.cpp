@@ -96,7 +96,7 @@ TEST_F(Recording, APlainHeadlessRunSynthesisesNoSoundOfPlay) {
     o.bot = true;
     o.dataDir = (dir / "plain").string();
     ASSERT_EQ(runHeadless(o), 0);
-    for (const auto& clip : playSounds().all()) EXPECT_FALSE(clip->made()) << clip->name();
+    for (const auto& clip : playSounds().all()) EXPECT_FALSE(clip->synthesised()) << clip->name();
     test::resetLaunchState();
 }
 

@@ -65,32 +65,3 @@ TEST(AudioClip, ASynthesisedClipKnowsItsLengthAtOnceAndMakesItsSamplesOnceWhenRe
 }
 
 }  // namespace
-
-namespace {
-
-TEST(AudioClip, ALazyClipKnowsItsLengthAndMakesItsSamplesOnceWhenRead) {
-    int made = 0;
-    const eng::AudioClip lazy("lazy", 2, 3, [&] {
-        ++made;
-        return std::vector<int16_t>{1, 2, 3, 4, 5, 6};
-    });
-    EXPECT_EQ(lazy.frames(), 3u);
-    EXPECT_FALSE(lazy.made());
-    EXPECT_EQ(made, 0);
-    EXPECT_EQ(lazy.samples().size(), 6u);
-    lazy.samples();
-    EXPECT_EQ(made, 1);
-    EXPECT_TRUE(lazy.made());
-}
-
-TEST(AudioClip, ALazyClipThatMakesTheWrongLengthSaysSo) {
-    const eng::AudioClip wrong("ac_short", 1, 10, [] { return std::vector<int16_t>(9); });
-    try {
-        wrong.samples();
-        FAIL() << "nine samples were taken for ten";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("ac_short"), std::string::npos) << e.what();
-    }
-}
-
-}  // namespace
