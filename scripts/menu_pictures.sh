@@ -39,8 +39,8 @@ render docs/images/map.png 100 "$work/map.txt" --scene 1
 cat >"$work/menu.txt" <<'SCRIPT'
 30 down 90 90
 32 up 90 90
-45 down 360 570
-47 up 360 570
+45 down 360 692
+47 up 360 692
 SCRIPT
 render docs/images/options_menu.png 70 "$work/menu.txt"
 ls -l docs/images/map.png docs/images/options_menu.png
