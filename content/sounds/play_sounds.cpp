@@ -141,12 +141,12 @@ std::shared_ptr<eng::AudioClip> hum() {
     constexpr float kSeconds = 0.5f;
     constexpr float kBaseHz = 56;   // 28 cycles in the loop
     constexpr float kThrobHz = 12;  // 6 throbs in the loop
-    const auto frames = static_cast<size_t>(kSeconds * eng::AudioClip::kSampleRate);
-    return std::make_shared<eng::AudioClip>("ac_hum", 1, frames, [frames] {
+    constexpr auto kFrames = static_cast<size_t>(kSeconds * eng::AudioClip::kSampleRate);
+    return std::make_shared<eng::AudioClip>("ac_hum", 1, kFrames, [] {
         const float partials[][2] = {{1, 1}, {2, 0.6f}, {3, 0.35f}, {4, 0.2f}, {6, 0.08f}};
-        std::vector<float> samples(frames);
+        std::vector<float> samples(kFrames);
         const float twoPi = 2 * std::numbers::pi_v<float>;
-        for (size_t i = 0; i < frames; ++i) {
+        for (size_t i = 0; i < kFrames; ++i) {
             const float t = static_cast<float>(i) / eng::AudioClip::kSampleRate;
             float v = 0;
             for (const auto& p : partials) v += p[1] * std::sin(twoPi * kBaseHz * p[0] * t);
