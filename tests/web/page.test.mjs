@@ -89,7 +89,7 @@ async function shareFromTheMenu(page) {
   await waitForPicture(page);
   await page.touchscreen.tap(60, 55);
   await page.waitForTimeout(1000);  // the menu pops in
-  await page.touchscreen.tap(195, 382);
+  await page.touchscreen.tap(195, 450);
 }
 
 test('SHARE hands the link to the share sheet, or copies it where there is none', async () => {
