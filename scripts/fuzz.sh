@@ -13,7 +13,6 @@ seconds="${1:-60}"
 parser_seconds="${2:-15}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${RUZAR_FUZZ_BUILD:-$root/build-fuzz}"
-shared="$root/../shared"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
   -DRUZAR_FUZZ=ON -DRUZAR_WERROR=ON -DRUZAR_TESTS=OFF -DRUZAR_BENCH=OFF >/dev/null
@@ -44,7 +43,7 @@ fresh_seeds() {
 
 # Saves: the independent serializer's fixtures and our writer's streams.
 seeds="$(fresh_seeds nrbf_reader)"
-cp "$shared"/fixtures/nrbf/*.dat "$seeds"/
+cp "$root"/tests/fixtures/nrbf/*.dat "$seeds"/
 "$build/fuzz/fuzz_nrbf_seeds" "$seeds"
 fuzz nrbf_reader "$seconds" "the save reader"
 

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Renders the pictures of the beach map and the options menu into docs/images, offscreen at the
-# 720 x 1280 reference, from the shared "typical" profile (1234 gems, three map objects).
+# 720 x 1280 reference, from the "typical" save fixture (1234 gems, three map objects).
 #   map.png           the map after two more purchases, their objects popped in
 #   options_menu.png  the title's options menu just after SHARE ("Link copied")
 # Usage: scripts/menu_pictures.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-shared=${RUZAR_SHARED_DIR:-../shared}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -15,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 profile() {
     rm -rf "$work/profile"
     mkdir -p "$work/profile"
-    cp "$shared/fixtures/nrbf/typical.dat" "$work/profile/data2.dat"
+    cp tests/fixtures/nrbf/typical.dat "$work/profile/data2.dat"
 }
 render() {  # render OUT FRAMES POINTER-SCRIPT [options...]
     local out=$1 frames=$2 script=$3

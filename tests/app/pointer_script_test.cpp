@@ -14,6 +14,7 @@
 #include "engine/core/pointer_tracker.h"
 #include "game/game_fixture.h"
 #include "game/profile/save_file.h"
+#include "save_fixtures.h"
 
 namespace ruzar {
 namespace {
@@ -99,7 +100,7 @@ TEST(PointerScript, AReplayedTapPressesAButtonOfTheHeadlessGame) {
     const std::filesystem::path dir = test::freshDataDir();
     // Vibration on. The options button at the top left of the 720 x 1280 screen opens the
     // menu, whose vibration row sits above the middle.
-    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    std::filesystem::copy_file(test::saveFixture("typical.dat"), dir / "data2.dat");
     std::ofstream(dir / "taps.txt") << kOptionsThenVibration;
     std::string error;
     auto script = PointerScript::load((dir / "taps.txt").string(), error);

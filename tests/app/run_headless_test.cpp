@@ -23,6 +23,7 @@
 #include "game/game_fixture.h"
 #include "game/profile/nrbf_reader.h"
 #include "game/profile/scr_Perm.h"
+#include "save_fixtures.h"
 
 namespace ruzar {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(HeadlessRun, QuitInTheOptionsMenuEndsTheRun) {
 
 TEST_F(HeadlessRun, SceneOneOpensTheMapOfTheProfileRead) {
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    std::filesystem::copy_file(test::saveFixture("typical.dat"), dir / "data2.dat");
     Options o;
     o.headless = true;
     o.frames = 2;

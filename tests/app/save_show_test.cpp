@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "save_fixtures.h"
+
 namespace ruzar {
 namespace {
-
-const std::filesystem::path kFixtures = RUZAR_SHARED_DIR "/fixtures/nrbf";
 
 struct Shown {
     int status;
@@ -62,7 +62,7 @@ TEST_F(SaveShow, PrintsTheTenValuesInMemberOrder) {
          R"("bl_setVibrate":true,"skins":null,"pushnotstart":false,"accept":false})"},
     };
     for (const auto& c : cases) {
-        const Shown shown = show(showFile(kFixtures / c.file));
+        const Shown shown = show(showFile(test::saveFixture(c.file)));
         EXPECT_EQ(shown.status, 0) << c.file;
         EXPECT_EQ(shown.out, std::string(c.json) + "\n") << c.file;
         EXPECT_EQ(shown.err, "");
@@ -70,7 +70,7 @@ TEST_F(SaveShow, PrintsTheTenValuesInMemberOrder) {
 }
 
 TEST_F(SaveShow, WithoutAFileReadsTheGamesOwn) {
-    std::filesystem::copy_file(kFixtures / "typical.dat", dir / "data2.dat");
+    std::filesystem::copy_file(test::saveFixture("typical.dat"), dir / "data2.dat");
     Options o;
     o.saveShow = true;
     o.dataDir = dir.string();
@@ -78,7 +78,7 @@ TEST_F(SaveShow, WithoutAFileReadsTheGamesOwn) {
 }
 
 TEST_F(SaveShow, ABadFileGivesTheReadersMessageAndStatus2) {
-    std::ifstream in(kFixtures / "typical.dat", std::ios::binary);
+    std::ifstream in(test::saveFixture("typical.dat"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::ofstream(dir / "cut.dat", std::ios::binary) << bytes.substr(0, 40);
 

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/game_fixture.h"
 #include "game/profile/save_file.h"
+#include "save_fixtures.h"
 
 namespace ruzar {
 namespace {
@@ -108,7 +109,7 @@ TEST(Screenshot, TheTitleFitsEveryScreenShape) {
 // says so.
 TEST(Screenshot, AReplayedTapPressesAButtonOffscreen) {
     const std::filesystem::path dir = test::freshDataDir();
-    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    std::filesystem::copy_file(test::saveFixture("typical.dat"), dir / "data2.dat");
     // The options button at the top left, then the menu's vibration row above the middle.
     std::istringstream taps("30 down 90 90\n31 up 90 90\n40 down 360 350\n41 up 360 350\n");
     std::string error;
@@ -135,7 +136,7 @@ TEST(Screenshot, SceneOneShowsTheIslandInTheSeaWithThePrice) {
     options.dataDir = dir.string();
     options.scene = 1;
     // 1234 gems, three objects unlocked: the next costs 300 and is affordable, in white.
-    std::filesystem::copy_file(RUZAR_SHARED_DIR "/fixtures/nrbf/typical.dat", dir / "data2.dat");
+    std::filesystem::copy_file(test::saveFixture("typical.dat"), dir / "data2.dat");
     const Image shot = render(options);
     ASSERT_EQ(shot.width, 720);
 

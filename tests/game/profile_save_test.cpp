@@ -7,11 +7,10 @@
 #include "file_size_limit.h"
 #include "game_fixture.h"
 #include "profile/nrbf_stream_builder.h"
+#include "save_fixtures.h"
 
 namespace ruzar::test {
 namespace {
-
-const std::filesystem::path kFixtures = RUZAR_SHARED_DIR "/fixtures/nrbf";
 
 using ProfileSave = GameTest;
 
@@ -60,7 +59,7 @@ TEST_F(ProfileSave, SaveThenLoadGivesBackAllTenValues) {
 }
 
 TEST_F(ProfileSave, LoadsAFileOfTheIndependentSerializer) {
-    std::filesystem::copy_file(kFixtures / "capacity.dat", savePath());
+    std::filesystem::copy_file(test::saveFixture("capacity.dat"), savePath());
     startGame();
     EXPECT_EQ(scr_Perm::i_level, 7);
     EXPECT_EQ(scr_Game::i_best, 88);
@@ -73,7 +72,7 @@ TEST_F(ProfileSave, LoadsAFileOfTheIndependentSerializer) {
 
 TEST_F(ProfileSave, AFileWithoutTheListKeepsTheSkinsInMemory) {
     scr_Shop::skins = {0, 3};
-    std::filesystem::copy_file(kFixtures / "noskins.dat", savePath());
+    std::filesystem::copy_file(test::saveFixture("noskins.dat"), savePath());
     startGame();
     EXPECT_EQ(scr_Perm::i_gems, 25);
     EXPECT_EQ(scr_Shop::skins, std::vector<int32_t>({0, 3}));

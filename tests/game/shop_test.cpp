@@ -11,12 +11,11 @@
 #include "game/menus/price_feedback.h"
 #include "game/menus/str_name.h"
 #include "play_fixture.h"
+#include "save_fixtures.h"
 #include "screen_boxes.h"
 
 namespace ruzar::test {
 namespace {
-
-const std::filesystem::path kFixtures = RUZAR_SHARED_DIR "/fixtures/nrbf";
 
 // The shop's pages in order.
 const std::vector<std::string> kSkinNames = {"CLASSIC",   "RESCUE", "POLICE",
@@ -330,7 +329,7 @@ TEST_F(Shop, TheCloseButtonLeavesWithoutSelectingAndTapsBesideTheButtonsStartNoR
 // A profile written by .NET's serializer: the owned list in acquisition order, the worn skin,
 // and a purchase that survives a restart.
 TEST_F(Shop, TheOwnedAndWornSkinsRoundTripThroughTheSaveFile) {
-    std::filesystem::copy_file(kFixtures / "typical.dat", savePath());  // [0, 2, 5], wears 2
+    std::filesystem::copy_file(test::saveFixture("typical.dat"), savePath());  // [0, 2, 5], wears 2
     startGame();
     frames(kFadeIn);
     EXPECT_EQ(worn(), std::vector<std::string>{"POLICE"});
@@ -364,7 +363,7 @@ TEST_F(Shop, TheOwnedAndWornSkinsRoundTripThroughTheSaveFile) {
 }
 
 TEST_F(Shop, AProfileWithoutTheListOwnsSkinZeroAndOneFromABiggerGameWearsIt) {
-    std::filesystem::copy_file(kFixtures / "noskins.dat", savePath());
+    std::filesystem::copy_file(test::saveFixture("noskins.dat"), savePath());
     startGame();
     EXPECT_EQ(scr_Shop::skins, std::vector<int32_t>{0});
     EXPECT_EQ(worn(), std::vector<std::string>{"CLASSIC"});

@@ -12,6 +12,7 @@
 #include "game/profile/nrbf_writer.h"
 #include "game/profile/save_file.h"
 #include "profile/nrbf_stream_builder.h"
+#include "save_fixtures.h"
 
 namespace ruzar {
 namespace {
@@ -22,8 +23,6 @@ using test::StreamBuilder;
 using BinaryType = nrbf::BinaryType;
 using PrimitiveType = nrbf::PrimitiveType;
 using RecordType = nrbf::RecordType;
-
-const std::filesystem::path kFixtures = RUZAR_SHARED_DIR "/fixtures/nrbf";
 
 const std::string kListType =
     "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
@@ -43,7 +42,7 @@ TEST(SaveRecordReader, ReadsTheIndependentSerializersFiles) {
     eng::PosixFileSystem files;
     for (const auto& c : cases) {
         Data record;
-        readSaveFileInto(files, kFixtures / c.file, record);
+        readSaveFileInto(files, test::saveFixture(c.file), record);
         EXPECT_EQ(record, c.expected) << c.file;
     }
 }
@@ -52,7 +51,7 @@ TEST(SaveRecordReader, NullListKeepsTheCallersList) {
     Data record;
     record.skins = std::vector<int32_t>{4, 1};
     eng::PosixFileSystem files;
-    readSaveFileInto(files, kFixtures / "noskins.dat", record);
+    readSaveFileInto(files, test::saveFixture("noskins.dat"), record);
     EXPECT_EQ(record.skins, std::vector<int32_t>({4, 1}));
     EXPECT_EQ(record.i_money, 25);
 }

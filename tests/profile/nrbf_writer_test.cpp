@@ -4,21 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "game/profile/nrbf_reader.h"
+#include "save_fixtures.h"
 
 namespace ruzar {
 namespace {
-
-std::vector<uint8_t> fixture(const std::string& name) {
-    std::ifstream file(std::string(RUZAR_SHARED_DIR "/fixtures/nrbf/") + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
@@ -45,13 +39,13 @@ TEST(SaveRecordRoundTrip, GivesBackAllTenValues) {
 // reads what we write.
 TEST(SaveRecordWriter, MatchesTheIndependentSerializerWithoutSkins) {
     const Data record{2, 9, 25, 0, false, 0, true, std::nullopt, false, false};
-    EXPECT_EQ(writeSaveRecord(record), fixture("noskins.dat"));
+    EXPECT_EQ(writeSaveRecord(record), test::readSaveFixture("noskins.dat"));
 }
 
 TEST(SaveRecordWriter, MatchesTheIndependentSerializerUpToTheArrayLength) {
     const Data record{12, 345, 1234, 3, false, 2, true, std::vector<int32_t>{0, 2, 5}, false, true};
     const std::vector<uint8_t> ours = writeSaveRecord(record);
-    const std::vector<uint8_t> theirs = fixture("typical.dat");
+    const std::vector<uint8_t> theirs = test::readSaveFixture("typical.dat");
 
     // .NET sizes the array to the list's capacity (4); we size it to the count (3). The
     // array record ends our stream: length, element type, three Int32s, message end.
