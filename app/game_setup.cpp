@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "content/effects/particle_presets.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/map_scene.h"
 #include "engine/physics/physics_world.h"
@@ -33,7 +34,8 @@ std::vector<std::unique_ptr<eng::Module>> addGameModules(eng::Engine& engine,
     auto& physics = add<eng::PhysicsWorld>(engine, modules, std::make_unique<eng::PhysicsWorld>());
     applyPhysicsLayers(physics.layers());
     physics.setDrawing(renderer != nullptr);
-    add<eng::RenderWorld>(engine, modules, std::make_unique<eng::RenderWorld>());
+    auto& world = add<eng::RenderWorld>(engine, modules, std::make_unique<eng::RenderWorld>());
+    world.particlePresets = particlePresets();
     auto& interface = add<eng::Interface>(engine, modules, std::make_unique<eng::Interface>());
     if (renderer) {
         interface.setDrawing(true);

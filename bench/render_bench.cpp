@@ -13,6 +13,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "content/effects/particle_presets.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/platform/sdl_frame_loop.h"
@@ -191,21 +192,20 @@ void buildBeach(Scene& scene) {
     GameObject& dustObject = scene.create("Dust", &machine.transform());
     dustObject.transform().setLocalPosition({0, 0.2f, -1.8f});
     ParticleEffect& dust = dustObject.addComponent<ParticleEffect>();
-    dust.preset = ParticleEffect::Preset::Dust;
+    dust.preset = static_cast<int>(ruzar::Effect::Dust);
     dust.startColor = {1.0f, 0.93f, 0.8f, 0.8f};
     dust.looping = true;
     dust.playOnAwake = true;
 
     Driver& driver = machine.addComponent<Driver>();
     driver.camera = &cameraObject.transform();
-    const ParticleEffect::Preset celebrations[] = {ParticleEffect::Preset::Confetti,
-                                                   ParticleEffect::Preset::Sparkle,
-                                                   ParticleEffect::Preset::Explosion};
+    const ruzar::Effect celebrations[] = {ruzar::Effect::Confetti, ruzar::Effect::Sparkle,
+                                          ruzar::Effect::Explosion};
     for (int i = 0; i < 3; ++i) {
         GameObject& fx = scene.create("Burst", &machine.transform());
         fx.transform().setLocalPosition({(i - 1) * 5.0f, 1, 14});
         ParticleEffect& e = fx.addComponent<ParticleEffect>();
-        e.preset = celebrations[i];
+        e.preset = static_cast<int>(celebrations[i]);
         e.startColor = i == 2 ? Color{1.0f, 0.6f, 0.2f, 1} : Color{1, 1, 0.7f, 1};
         driver.bursts.push_back(&e);
     }
@@ -276,6 +276,7 @@ int main(int argc, char** argv) {
     fillInterface(interface, width, height);
     renderer.setUiDrawList(&interface);
     RenderWorld world;
+    world.particlePresets = ruzar::particlePresets();
     Engine engine(*platform);
     engine.addModule(world);
     engine.addModule(renderer);

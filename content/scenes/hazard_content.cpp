@@ -22,7 +22,6 @@ namespace {
 
 using eng::Color;
 using eng::Vec3;
-using Preset = eng::ParticleEffect::Preset;
 
 // A pattern's root stands 1 above the ground; hazards on the sand stand this far below it.
 constexpr float kGroundBelowRoot = -1.0f;
@@ -130,7 +129,7 @@ eng::GameObject& addSwallower(eng::Scene& s, eng::Transform& pattern, const Patt
     component.tr_can =
         &model(s, enemy.transform(), floating ? meshes.pufferfish : meshes.binMonster, looks)
              .transform();
-    component.ps = &effect(s, "Gulp", enemy.transform(), {0, 1, 0}, Preset::BallSwallowed,
+    component.ps = &effect(s, "Gulp", enemy.transform(), {0, 1, 0}, Effect::BallSwallowed,
                            floating ? Color{1, 0.8f, 0.2f, 1} : Color{0.5f, 0.85f, 0.4f, 1});
     addWarningMark(s, enemy.transform(), floating ? kMarkHeight - 1.6f : kMarkHeight + 1.4f, stage,
                    looks);
@@ -148,7 +147,7 @@ eng::GameObject& addWall(eng::Scene& s, eng::Transform& pattern, const PatternCe
     model(s, wall.transform(), gameMeshes().slidingWall, looks);
     // The puff is emitted where the ball was and drifts in the world, whatever the wall does.
     component.ps =
-        &effect(s, "Poof", wall.transform(), {0, 1, 0}, Preset::BallSwallowed, {1, 0.45f, 0.4f, 1});
+        &effect(s, "Poof", wall.transform(), {0, 1, 0}, Effect::BallSwallowed, {1, 0.45f, 0.4f, 1});
     addWarningMark(s, wall.transform(), kMarkHeight, stage, looks);
     return wall;
 }
@@ -169,16 +168,16 @@ eng::GameObject& addBarrel(eng::Scene& s, eng::Transform& pattern, const Pattern
     fire.transform().setLocalPosition({0, 1.75f * kBarrelScale, 0});
     model(s, fire.transform(), meshes.flames, looks);
     auto& flame =
-        effect(s, "Flame", fire.transform(), {0, 0.6f, 0}, Preset::Flame, {1, 0.55f, 0.1f, 1});
+        effect(s, "Flame", fire.transform(), {0, 0.6f, 0}, Effect::Flame, {1, 0.55f, 0.1f, 1});
     flame.looping = true;
     flame.playOnAwake = true;
     component.obj_fire = &fire;
 
     // The blast: a fiery flash, with smoke and debris playing along.
     auto& blast =
-        effect(s, "Blast", barrel.transform(), {0, 1, 0}, Preset::Explosion, {1, 0.62f, 0.15f, 1});
-    effect(s, "Smoke", blast.transform(), {0, 0.5f, 0}, Preset::Smoke, {0.28f, 0.26f, 0.25f, 1});
-    effect(s, "Debris", blast.transform(), {0, 0, 0}, Preset::Debris, {0.6f, 0.14f, 0.1f, 1});
+        effect(s, "Blast", barrel.transform(), {0, 1, 0}, Effect::Explosion, {1, 0.62f, 0.15f, 1});
+    effect(s, "Smoke", blast.transform(), {0, 0.5f, 0}, Effect::Smoke, {0.28f, 0.26f, 0.25f, 1});
+    effect(s, "Debris", blast.transform(), {0, 0, 0}, Effect::Debris, {0.6f, 0.14f, 0.1f, 1});
     blast.transform().setLocalScale(Vec3(kBlastLook));
     component.ps = &blast;
     addWarningMark(s, barrel.transform(), kMarkHeight + 0.6f, stage, looks);

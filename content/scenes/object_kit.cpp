@@ -35,11 +35,11 @@ eng::BoxVolume& addBox(eng::GameObject& go, eng::Vec3 size, eng::Vec3 centre, bo
 }
 
 eng::ParticleEffect& effect(eng::Scene& s, std::string name, eng::Transform& parent, eng::Vec3 at,
-                            eng::ParticleEffect::Preset preset, eng::Color color) {
+                            Effect kind, eng::Color color) {
     eng::GameObject& go = s.create(std::move(name), &parent);
     go.transform().setLocalPosition(at);
     auto& ps = go.addComponent<eng::ParticleEffect>();
-    ps.preset = preset;
+    ps.preset = static_cast<int>(kind);
     ps.startColor = color;
     return ps;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/effects/particle_presets.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_volume.h"
 #include "engine/render/material.h"
@@ -30,6 +31,6 @@ eng::BoxVolume& addBox(eng::GameObject& go, eng::Vec3 size, eng::Vec3 centre = {
 
 // A particle effect on its own object under `parent`, at `at`.
 eng::ParticleEffect& effect(eng::Scene& s, std::string name, eng::Transform& parent, eng::Vec3 at,
-                            eng::ParticleEffect::Preset preset, eng::Color color);
+                            Effect kind, eng::Color color);
 
 }  // namespace ruzar

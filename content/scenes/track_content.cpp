@@ -173,13 +173,11 @@ void addFloaties(eng::Scene& s, eng::Transform& gap, const TrackMaterials& m) {
 // One side of a perfect stage's celebration: a cannon of confetti beside the cup, with a shower
 // of gold stars and a second, higher burst of confetti that go off with it.
 eng::ParticleEffect& addCelebration(eng::Scene& s, eng::Transform& cup, float side) {
-    eng::ParticleEffect& cannon =
-        effect(s, side < 0 ? "ConfettiL" : "ConfettiR", cup, {side * 9, 2, -1},
-               eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1});
-    effect(s, "Stars", cannon.transform(), {-side * 3, 4, 0}, eng::ParticleEffect::Preset::Sparkle,
-           {1, 0.85f, 0.3f, 1});
+    eng::ParticleEffect& cannon = effect(s, side < 0 ? "ConfettiL" : "ConfettiR", cup,
+                                         {side * 9, 2, -1}, Effect::Confetti, {1, 1, 1, 1});
+    effect(s, "Stars", cannon.transform(), {-side * 3, 4, 0}, Effect::Sparkle, {1, 0.85f, 0.3f, 1});
     eng::ParticleEffect& high = effect(s, "ConfettiHigh", cannon.transform(), {-side * 5, 9, 2},
-                                       eng::ParticleEffect::Preset::Confetti, {1, 1, 1, 1});
+                                       Effect::Confetti, {1, 1, 1, 1});
     high.transform().setLocalScale(eng::Vec3(1.4f));
     return cannon;
 }
@@ -227,8 +225,8 @@ eng::GameObject& makeStageTemplate(eng::Scene& s, scr_Game& game, const TrackMat
     cup.tr_bridge = &bridge.transform();
     cup.ps = {&addCelebration(s, cupObject.transform(), -1),
               &addCelebration(s, cupObject.transform(), 1)};
-    cup.psHell = &effect(s, "BridgeSparkle", cupObject.transform(), {0, 1, 2},
-                         eng::ParticleEffect::Preset::Sparkle, {1, 0.95f, 0.6f, 1});
+    cup.psHell = &effect(s, "BridgeSparkle", cupObject.transform(), {0, 1, 2}, Effect::Sparkle,
+                         {1, 0.95f, 0.6f, 1});
 
     eng::GameObject& stop = s.create("Stop", &root);
     stop.setTag("Stop");
@@ -385,8 +383,8 @@ void addPullField(eng::Scene& s, eng::Transform& zone) {
 // The growth's burst: gold stars thrown up and out from the machine, around it rather than
 // over it, so the pop shows.
 eng::ParticleEffect& addGrowthBurst(eng::Scene& s, eng::Transform& machine) {
-    return effect(s, "GrowthBurst", machine, {0, 1.5f, kMachineModelShift},
-                  eng::ParticleEffect::Preset::Sparkle, {1, 0.9f, 0.45f, 1});
+    return effect(s, "GrowthBurst", machine, {0, 1.5f, kMachineModelShift}, Effect::Sparkle,
+                  {1, 0.9f, 0.45f, 1});
 }
 
 // What of the machine the rest of the scene dresses: the model the skins go on, and its dust,
@@ -437,8 +435,8 @@ MachineParts addMachine(eng::Scene& s, scr_Game& game) {
     player.c_trail2 = {1, 1, 1, 1};
 
     eng::ParticleEffect& dust =
-        effect(s, "Dust", machine.transform(), {0, 0.2f, kMachineModelShift - 2.4f},
-               eng::ParticleEffect::Preset::Dust, {0.95f, 0.88f, 0.72f, 1});
+        effect(s, "Dust", machine.transform(), {0, 0.2f, kMachineModelShift - 2.4f}, Effect::Dust,
+               {0.95f, 0.88f, 0.72f, 1});
     dust.looping = true;
     dust.playOnAwake = true;
     player.staub_par = &dust.transform();

@@ -252,7 +252,7 @@ void FrameBuilder::gatherParticles(const RenderWorld& world, const Camera& camer
     particles_.clear();
     for (const ParticleEffect* effect : world.all<ParticleEffect>()) {
         if (!draws(camera, effect->gameObject())) continue;
-        const ParticlePreset& preset = ParticleEffect::presetFor(effect->preset);
+        const ParticlePreset& preset = effect->tuning();
         const float shape = static_cast<float>(preset.shape);
         for (const ParticleEffect::Particle& p : effect->particles()) {
             const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);

@@ -15,17 +15,6 @@ namespace eng {
 // moving effect leaves its dust behind. The object's scale scales sizes and speeds.
 class ParticleEffect final : public Behaviour<ParticleEffect> {
   public:
-    enum class Preset {
-        Confetti = 0,
-        Dust,
-        Explosion,
-        BallSwallowed,
-        Sparkle,
-        Smoke,
-        Debris,
-        Flame
-    };
-
     struct Particle {
         Vec3 position;
         Vec3 velocity;
@@ -37,12 +26,15 @@ class ParticleEffect final : public Behaviour<ParticleEffect> {
         float spin;      // degrees per second
     };
 
-    Preset preset = Preset::Sparkle;
+    // The kind of effect: an index into the render world's particle presets. An index the
+    // world does not have (or no world) plays nothing, and says so when played.
+    int preset = 0;
     Color startColor{1, 1, 1, 1};
     bool looping = false;      // keeps emitting at the preset's rate until stop()
     bool playOnAwake = false;  // plays each time the object becomes active
 
-    static const ParticlePreset& presetFor(Preset preset);
+    // The tuning this effect plays by (an empty one when its preset is not in its world).
+    const ParticlePreset& tuning() const;
 
     // Emits the preset's burst now and emits for the preset's duration (or until stop() when
     // looping). Playing again while playing adds a new burst. The effects on active descendants
@@ -56,16 +48,14 @@ class ParticleEffect final : public Behaviour<ParticleEffect> {
     // Playing, or particles still alive.
     bool isAlive() const { return playing_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
-    ParticleShape shape() const { return presetFor(preset).shape; }
+    ParticleShape shape() const { return tuning().shape; }
 
     void onEnable() override;
     void onDisable() override { RenderWorld::leave(*this); }
     void onFrame() override;
 
     void fields(FieldVisitor& v) override {
-        int kind = static_cast<int>(preset);
-        v.visit("preset", kind);
-        preset = static_cast<Preset>(kind);
+        v.visit("preset", preset);
         v.visit("startColor", startColor);
         v.visit("looping", looping);
         v.visit("playOnAwake", playOnAwake);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/module.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/live_list.h"
+#include "engine/render/particle_preset.h"
 #include "engine/render/render_settings.h"
 
 namespace eng {
@@ -29,6 +31,9 @@ class RenderWorld final : public Module {
     RenderSettings settings;
     // Producers add lines while enabled; the renderer clears them after every drawn frame.
     DebugLines debugLines;
+    // The kinds of particle effect the game defines; an effect names its kind by its index
+    // here. The tuning outlives the world.
+    std::span<const ParticlePreset> particlePresets;
 
     template <class T>
     const std::vector<T*>& all() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/effects/particle_presets.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/map_scene.h"
 #include "engine/audio/audio.h"
@@ -114,6 +115,7 @@ class GameTest : public ::testing::Test {
         eng::log::setQuiet(true);
         resetLaunchState();
         engine = std::make_unique<eng::Engine>(platform, 7);
+        render.particlePresets = particlePresets();
         engine->addModule(render);
         engine->addModule(audio);
         engine->addModule<AdService>(ads);

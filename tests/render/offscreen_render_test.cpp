@@ -276,6 +276,14 @@ TEST(OffscreenRender, LitFacesTowardsTheSunAreBrighterAndBlobShadowsDarkenTheGro
 }
 
 TEST(OffscreenRender, ParticlesAndTheInterfaceDrawOverTheScene) {
+    // A cloud of big puffs around the effect.
+    static constexpr eng::ParticlePreset kCloud{.burst = 60,
+                                                .lifetimeMin = 0.5f,
+                                                .lifetimeMax = 0.9f,
+                                                .speedMax = 3,
+                                                .spread = 1,
+                                                .sizeMin = 1,
+                                                .sizeMax = 2};
     const Color blue{0, 0, 1, 1};
     const eng::UiDrawList ui = uiSquare(20, blue);
     eng::ParticleEffect* effect = nullptr;
@@ -284,7 +292,8 @@ TEST(OffscreenRender, ParticlesAndTheInterfaceDrawOverTheScene) {
         addMainCamera(scene, {0, 0, -5});
         eng::GameObject& fx = scene.create("Fx");
         effect = &fx.addComponent<eng::ParticleEffect>();
-        effect->preset = eng::ParticleEffect::Preset::Explosion;
+        scene.engine().module<eng::RenderWorld>()->particlePresets = {&kCloud, 1};
+        effect->preset = 0;
         effect->startColor = {1, 0.5f, 0, 1};
     });
     const Rgb before = s.centre();

@@ -2,17 +2,64 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "scene_fixture.h"
 
 namespace {
 
-using Preset = eng::ParticleEffect::Preset;
+// Three kinds of effect, as a game would tune them: a burst, a stream and a rainbow burst.
+constexpr eng::ParticlePreset kPuff{.burst = 12,
+                                    .duration = 0.1f,
+                                    .lifetimeMin = 0.4f,
+                                    .lifetimeMax = 0.6f,
+                                    .speedMin = 1,
+                                    .speedMax = 3,
+                                    .direction = {0, 1, 0},
+                                    .spread = 0.6f,
+                                    .spawnRadius = 0.5f,
+                                    .sizeMin = 0.2f,
+                                    .sizeMax = 0.4f,
+                                    .endSize = 1,
+                                    .gravity = 5,
+                                    .drag = 1,
+                                    .colorJitter = 0.1f};
+constexpr eng::ParticlePreset kStream{.burst = 3,
+                                      .rate = 20,
+                                      .duration = 1,
+                                      .lifetimeMin = 1,
+                                      .lifetimeMax = 1.5f,
+                                      .speedMin = 0.5f,
+                                      .speedMax = 1,
+                                      .direction = {0, 1, 0},
+                                      .spread = 0.8f,
+                                      .spawnRadius = 0.3f,
+                                      .sizeMin = 0.5f,
+                                      .sizeMax = 1,
+                                      .endSize = 2};
+constexpr eng::ParticlePreset kRainbow{.burst = 40,
+                                       .duration = 0.1f,
+                                       .lifetimeMin = 1,
+                                       .lifetimeMax = 2,
+                                       .speedMin = 5,
+                                       .speedMax = 9,
+                                       .direction = {0, 1, 0},
+                                       .spread = 0.3f,
+                                       .spawnRadius = 0.6f,
+                                       .sizeMin = 0.3f,
+                                       .sizeMax = 0.5f,
+                                       .endSize = 1,
+                                       .shape = eng::ParticleShape::Square,
+                                       .rainbow = true};
+constexpr eng::ParticlePreset kPresets[] = {kPuff, kStream, kRainbow};
+enum Kind { Puff = 0, Stream, Rainbow };
 
 struct Effect {
     eng::ParticleEffect* effect = nullptr;
     HeadlessScene scene;
-    explicit Effect(Preset preset, eng::Vec3 position = {3, 1, 7})
+    explicit Effect(int preset, eng::Vec3 position = {3, 1, 7})
         : scene([this, preset, position](eng::Scene& s) {
+              s.engine().module<eng::RenderWorld>()->particlePresets = kPresets;
               eng::GameObject& go = s.create("Effect");
               go.transform().setLocalPosition(position);
               effect = &go.addComponent<eng::ParticleEffect>();
@@ -25,39 +72,52 @@ struct Effect {
 };
 
 TEST(ParticleEffect, EveryPresetBurstsAroundTheEffectAndDiesOut) {
-    for (Preset preset : {Preset::Confetti, Preset::Dust, Preset::Explosion, Preset::BallSwallowed,
-                          Preset::Sparkle}) {
+    for (int preset : {Puff, Stream, Rainbow}) {
         Effect e(preset);
-        const eng::ParticlePreset& p = eng::ParticleEffect::presetFor(preset);
+        const eng::ParticlePreset& p = kPresets[preset];
+        EXPECT_EQ(&e.effect->tuning(), &p);
         EXPECT_FALSE(e.effect->isAlive());
         e.effect->play();
         ASSERT_EQ(e.effect->particles().size(), static_cast<size_t>(p.burst));
         for (const auto& particle : e.effect->particles())
             EXPECT_LE(glm::distance(particle.position, eng::Vec3(3, 1, 7)), p.spawnRadius + 1e-4f);
         e.run(p.duration + p.lifetimeMax + 0.1f);
-        EXPECT_FALSE(e.effect->isAlive()) << static_cast<int>(preset);
+        EXPECT_FALSE(e.effect->isAlive()) << preset;
+    }
+}
+
+TEST(ParticleEffect, APresetItsWorldDoesNotHavePlaysNothingAndSaysSo) {
+    for (int preset : {-1, 3, 1000}) {
+        Effect e(preset);
+        testing::internal::CaptureStderr();
+        e.effect->play();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("'Effect' plays preset " + std::to_string(preset)), std::string::npos)
+            << said;
+        EXPECT_TRUE(e.effect->particles().empty());
+        e.run(0.2f);
+        EXPECT_FALSE(e.effect->isAlive()) << preset;
     }
 }
 
 TEST(ParticleEffect, ParticlesTakeTheStartColourUnlessThePresetIsRainbow) {
-    Effect dust(Preset::BallSwallowed);
-    dust.effect->play();
-    const float jitter = eng::ParticleEffect::presetFor(Preset::BallSwallowed).colorJitter;
-    for (const auto& particle : dust.effect->particles()) {
+    Effect puff(Puff);
+    puff.effect->play();
+    for (const auto& particle : puff.effect->particles()) {
         // Brightness jitter keeps the hue: the channels keep their ratios.
         EXPECT_NEAR(particle.color.g / particle.color.r, 2.0f, 1e-4f);
-        EXPECT_NEAR(particle.color.r, 0.2f, 0.2f * jitter + 1e-5f);
+        EXPECT_NEAR(particle.color.r, 0.2f, 0.2f * kPuff.colorJitter + 1e-5f);
     }
-    Effect confetti(Preset::Confetti);
-    confetti.effect->play();
+    Effect rainbow(Rainbow);
+    rainbow.effect->play();
     int notStart = 0;
-    for (const auto& particle : confetti.effect->particles())
+    for (const auto& particle : rainbow.effect->particles())
         notStart += particle.color.r != 0.2f || particle.color.g != 0.4f;
-    EXPECT_EQ(notStart, static_cast<int>(confetti.effect->particles().size()));
+    EXPECT_EQ(notStart, static_cast<int>(rainbow.effect->particles().size()));
 }
 
 TEST(ParticleEffect, LoopingEmitsUntilStoppedAndPlayingAgainAddsABurst) {
-    Effect e(Preset::Dust);
+    Effect e(Stream);
     e.effect->looping = true;
     e.effect->play();
     e.run(3);
@@ -66,15 +126,14 @@ TEST(ParticleEffect, LoopingEmitsUntilStoppedAndPlayingAgainAddsABurst) {
     e.effect->stop();
     const size_t out = e.effect->particles().size();
     e.effect->play();
-    EXPECT_EQ(e.effect->particles().size(),
-              out + eng::ParticleEffect::presetFor(Preset::Dust).burst);
+    EXPECT_EQ(e.effect->particles().size(), out + kStream.burst);
     e.effect->stop();
     e.run(2);
     EXPECT_FALSE(e.effect->isAlive());
 }
 
 TEST(ParticleEffect, EffectsDoNotDrawFromTheGamesRandomNumbers) {
-    Effect e(Preset::Explosion);
+    Effect e(Rainbow);
     eng::Random copy = e.scene.engine.random();
     e.effect->play();
     e.run(0.5f);
@@ -82,7 +141,7 @@ TEST(ParticleEffect, EffectsDoNotDrawFromTheGamesRandomNumbers) {
 }
 
 TEST(ParticleEffect, PlayOnAwakePlaysWhenTheObjectBecomesActive) {
-    Effect e(Preset::Sparkle);
+    Effect e(Puff);
     e.effect->playOnAwake = true;
     e.effect->gameObject().setActive(false);
     e.effect->gameObject().setActive(true);
