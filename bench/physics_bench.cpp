@@ -120,12 +120,12 @@ eng::Vec3 pullVelocity(eng::Vec3 zone, eng::Vec3 ball) {
 
 class Pull final : public eng::Behaviour<Pull> {
   public:
-    void onTriggerEnter(eng::Volume& other) override { pull(other); }
-    void onTriggerStay(eng::Volume& other) override { pull(other); }
+    void onTriggerEnter(eng::Component& other) override { pull(other); }
+    void onTriggerStay(eng::Component& other) override { pull(other); }
 
   private:
-    void pull(eng::Volume& other) {
-        eng::RigidBody* body = other.attachedRigidBody();
+    void pull(eng::Component& other) {
+        eng::RigidBody* body = static_cast<eng::Volume&>(other).attachedRigidBody();
         if (!body || !other.gameObject().compareTag("Ball")) return;
         body->setVelocity(pullVelocity(transform().position(), body->position()));
     }

@@ -13,7 +13,6 @@ namespace eng {
 class GameObject;
 class Transform;
 class Scene;
-class Volume;  // defined by engine/physics
 
 // The life cycle, in the order the engine runs it. "Live" means: the object is active in the
 // hierarchy, the component is enabled, and the object belongs to a running scene (not to a
@@ -72,9 +71,11 @@ class Component : public Object {
     virtual void onFrame() {}
     virtual void onAfterFrame() {}
     virtual void onDestroy() {}
-    virtual void onTriggerEnter(Volume&) {}
-    virtual void onTriggerStay(Volume&) {}
-    virtual void onTriggerLeave(Volume&) {}
+    // `other` is the volume in contact (engine/physics sends its volumes); the hooks mostly
+    // need only its object.
+    virtual void onTriggerEnter(Component& /*other*/) {}
+    virtual void onTriggerStay(Component& /*other*/) {}
+    virtual void onTriggerLeave(Component& /*other*/) {}
     virtual void onPointerDown() {}
     virtual void onPointerUp() {}
     virtual void onPause(bool) {}

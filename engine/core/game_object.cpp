@@ -75,13 +75,13 @@ void GameObject::forEachLiveComponent(Fn&& fn) {
     }
 }
 
-void GameObject::sendTriggerEnter(Volume& other) {
+void GameObject::sendTriggerEnter(Component& other) {
     forEachLiveComponent([&](Component& c) { c.onTriggerEnter(other); });
 }
-void GameObject::sendTriggerStay(Volume& other) {
+void GameObject::sendTriggerStay(Component& other) {
     forEachLiveComponent([&](Component& c) { c.onTriggerStay(other); });
 }
-void GameObject::sendTriggerLeave(Volume& other) {
+void GameObject::sendTriggerLeave(Component& other) {
     forEachLiveComponent([&](Component& c) { c.onTriggerLeave(other); });
 }
 void GameObject::sendPointerDown() {

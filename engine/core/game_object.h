@@ -86,9 +86,9 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
                         const std::function<bool(const GameObject&)>& fn) const;
 
     // Hook delivery: only live components are called.
-    void sendTriggerEnter(Volume& other);
-    void sendTriggerStay(Volume& other);
-    void sendTriggerLeave(Volume& other);
+    void sendTriggerEnter(Component& other);
+    void sendTriggerStay(Component& other);
+    void sendTriggerLeave(Component& other);
     void sendPointerDown();
     void sendPointerUp();
     void sendPause(bool paused);

@@ -37,7 +37,7 @@ void scr_BOOM::onFrame() {
     tr->setLocalPosition(slide(tr->localPosition(), dt));
 }
 
-void scr_BOOM::onTriggerEnter(eng::Volume& other) {
+void scr_BOOM::onTriggerEnter(eng::Component& other) {
     if (other.gameObject().compareTag("Player")) Explode();
 }
 

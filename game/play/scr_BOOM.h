@@ -14,7 +14,7 @@ class scr_BOOM final : public SlidingHazard<scr_BOOM> {
 
     void onStart() override;
     void onFrame() override;
-    void onTriggerEnter(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override;
 

@@ -84,7 +84,7 @@ void scr_Cup::onStart() {
     txt_gemsOut = gemTexts->child(0)->gameObject().getComponent<eng::Text>();
 }
 
-void scr_Cup::onTriggerEnter(eng::Volume& other) {
+void scr_Cup::onTriggerEnter(eng::Component& other) {
     eng::GameObject& ball = other.gameObject();
     if (!ball.compareTag("Ball") || !bl_check) return;
     ++i_ballCount;
@@ -110,7 +110,7 @@ void scr_Cup::onTriggerEnter(eng::Volume& other) {
     bl_bridgeBounceAnim = true;
 }
 
-void scr_Cup::onTriggerLeave(eng::Volume& other) {
+void scr_Cup::onTriggerLeave(eng::Component& other) {
     eng::GameObject& ball = other.gameObject();
     if (!ball.compareTag("Ball") || !bl_check) return;
     ball.setLayer(kLayerLoose);

@@ -41,8 +41,8 @@ class scr_Cup final : public eng::Behaviour<scr_Cup> {
     void onStart() override;
     void onFrame() override;
     void onAfterFrame() override;
-    void onTriggerEnter(eng::Volume& other) override;
-    void onTriggerLeave(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
+    void onTriggerLeave(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override;
 

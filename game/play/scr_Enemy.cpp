@@ -14,7 +14,7 @@ void scr_Enemy::onStart() {
     tr_can->setLocalPosition({0, 0, 0});
 }
 
-void scr_Enemy::onTriggerEnter(eng::Volume& other) {
+void scr_Enemy::onTriggerEnter(eng::Component& other) {
     eng::GameObject& swallowed = other.gameObject();
     if (swallowed.compareTag("Player")) return;
     scr_PlaySounds::Swallow();

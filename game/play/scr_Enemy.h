@@ -13,7 +13,7 @@ class scr_Enemy final : public eng::Behaviour<scr_Enemy> {
     eng::Ref<eng::Transform> tr_can;   // the enemy's model
 
     void onStart() override;
-    void onTriggerEnter(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override {
         v.visit("ps", ps);

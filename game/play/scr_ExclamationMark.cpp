@@ -21,14 +21,14 @@ void scr_ExclamationMark::onStart() {
     tr_image->gameObject().setActive(false);
 }
 
-void scr_ExclamationMark::onTriggerEnter(eng::Volume& other) {
+void scr_ExclamationMark::onTriggerEnter(eng::Component& other) {
     show(other);
 }
-void scr_ExclamationMark::onTriggerStay(eng::Volume& other) {
+void scr_ExclamationMark::onTriggerStay(eng::Component& other) {
     show(other);
 }
 
-void scr_ExclamationMark::show(eng::Volume& other) {
+void scr_ExclamationMark::show(eng::Component& other) {
     if (!other.gameObject().compareTag("Player") || first) return;
     tr_image->setLocalScale({0, 0, 0});
     tr_image->gameObject().setActive(true);

@@ -23,13 +23,13 @@ class scr_ExclamationMark final : public eng::Behaviour<scr_ExclamationMark> {
 
     void onStart() override;
     void onFrame() override;
-    void onTriggerEnter(eng::Volume& other) override;
-    void onTriggerStay(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
+    void onTriggerStay(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override;
 
   private:
-    void show(eng::Volume& other);
+    void show(eng::Component& other);
 };
 
 }  // namespace ruzar

@@ -138,7 +138,7 @@ void scr_Player::SizeUp() {
     }
 }
 
-void scr_Player::onTriggerEnter(eng::Volume& other) {
+void scr_Player::onTriggerEnter(eng::Component& other) {
     eng::GameObject& hit = other.gameObject();
     if (hit.compareTag("Stop")) {
         scr_PlaySounds::Fling();  // the heap flies on into the cup
@@ -154,7 +154,7 @@ void scr_Player::onTriggerEnter(eng::Volume& other) {
     }
 }
 
-void scr_Player::onTriggerStay(eng::Volume& other) {
+void scr_Player::onTriggerStay(eng::Component& other) {
     eng::GameObject& hit = other.gameObject();
     if (!bl_move && hit.compareTag("Ball"))
         if (auto* body = hit.getComponent<eng::RigidBody>()) body->setVelocity(v3_);

@@ -80,8 +80,8 @@ class scr_Player final : public eng::Behaviour<scr_Player> {
     void onStart() override;
     void onFrame() override;
     void onPhysicsStep() override;
-    void onTriggerEnter(eng::Volume& other) override;
-    void onTriggerStay(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
+    void onTriggerStay(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override;
 

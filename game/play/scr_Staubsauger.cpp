@@ -10,15 +10,15 @@ void scr_Staubsauger::onStart() {
     tr = &transform();
 }
 
-void scr_Staubsauger::onTriggerEnter(eng::Volume& other) {
+void scr_Staubsauger::onTriggerEnter(eng::Component& other) {
     if (other.gameObject().compareTag("Ball")) scr_PlaySounds::Suck();
     pull(other);
 }
-void scr_Staubsauger::onTriggerStay(eng::Volume& other) {
+void scr_Staubsauger::onTriggerStay(eng::Component& other) {
     pull(other);
 }
 
-void scr_Staubsauger::pull(eng::Volume& other) {
+void scr_Staubsauger::pull(eng::Component& other) {
     eng::GameObject& ball = other.gameObject();
     if (!ball.compareTag("Ball")) return;
     eng::Vec3 d = tr->position() - ball.transform().position();

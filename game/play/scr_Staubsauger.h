@@ -16,8 +16,8 @@ class scr_Staubsauger final : public eng::Behaviour<scr_Staubsauger> {
     eng::Vec3 v3_dir{0, 0, 0};
 
     void onStart() override;
-    void onTriggerEnter(eng::Volume& other) override;
-    void onTriggerStay(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
+    void onTriggerStay(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override {
         v.visit("tr", tr);
@@ -25,7 +25,7 @@ class scr_Staubsauger final : public eng::Behaviour<scr_Staubsauger> {
     }
 
   private:
-    void pull(eng::Volume& other);
+    void pull(eng::Component& other);
 };
 
 }  // namespace ruzar

@@ -21,7 +21,7 @@ void scr_wall::onFrame() {
     tr->setPosition(slide(tr->position(), dt));
 }
 
-void scr_wall::onTriggerEnter(eng::Volume& other) {
+void scr_wall::onTriggerEnter(eng::Component& other) {
     eng::GameObject& removed = other.gameObject();
     if (removed.compareTag("Player")) return;
     scr_PlaySounds::Scrape();

@@ -10,7 +10,7 @@ class scr_wall final : public SlidingHazard<scr_wall> {
   public:
     void onStart() override;
     void onFrame() override;
-    void onTriggerEnter(eng::Volume& other) override;
+    void onTriggerEnter(eng::Component& other) override;
 
     void fields(eng::FieldVisitor& v) override;
 };

@@ -30,7 +30,7 @@ struct Pit final : eng::Behaviour<Pit> {
     std::shared_ptr<eng::AudioClip> splash =
         std::make_shared<eng::AudioClip>("splash", 1, std::vector<int16_t>(441, 0));
     std::vector<std::string> caught;
-    void onTriggerEnter(eng::Volume& other) override {
+    void onTriggerEnter(eng::Component& other) override {
         caught.push_back(other.gameObject().name());
         gameObject().getComponent<eng::AudioSource>()->playOneShot(splash);
     }

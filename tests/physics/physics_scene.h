@@ -75,9 +75,9 @@ class ContactLog final : public eng::Behaviour<ContactLog> {
     };
     std::vector<Entry> entries;
 
-    void onTriggerEnter(eng::Volume& v) override { note("enter", v); }
-    void onTriggerStay(eng::Volume& v) override { note("stay", v); }
-    void onTriggerLeave(eng::Volume& v) override { note("leave", v); }
+    void onTriggerEnter(eng::Component& v) override { note("enter", v); }
+    void onTriggerStay(eng::Component& v) override { note("stay", v); }
+    void onTriggerLeave(eng::Component& v) override { note("leave", v); }
 
     std::vector<std::string> kindsAt(long frame) const {
         std::vector<std::string> out;
@@ -92,7 +92,7 @@ class ContactLog final : public eng::Behaviour<ContactLog> {
     }
 
   private:
-    void note(const char* kind, eng::Volume& other) {
+    void note(const char* kind, eng::Component& other) {
         entries.push_back({scene().engine().time().frameCount, kind, other.gameObject().name()});
     }
 };

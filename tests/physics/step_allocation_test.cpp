@@ -11,8 +11,8 @@ namespace {
 // Draws balls inside it towards its centre, as the pull zone does.
 class Pull final : public eng::Behaviour<Pull> {
   public:
-    void onTriggerStay(eng::Volume& other) override {
-        eng::RigidBody* body = other.attachedRigidBody();
+    void onTriggerStay(eng::Component& other) override {
+        eng::RigidBody* body = static_cast<eng::Volume&>(other).attachedRigidBody();
         if (!body || !other.gameObject().compareTag("Ball")) return;
         eng::Vec3 d = transform().position() - body->position();
         d.y = 0;

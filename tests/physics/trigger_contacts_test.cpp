@@ -173,8 +173,8 @@ TEST(TriggerContacts, VolumeThatStopsBeingLiveInsideGetsNoLeaveAndEntersAnewWhen
 class OnEnter final : public eng::Behaviour<OnEnter> {
   public:
     std::function<void(eng::Volume&)> reaction;
-    void onTriggerEnter(eng::Volume& other) override {
-        if (reaction) reaction(other);
+    void onTriggerEnter(eng::Component& other) override {
+        if (reaction) reaction(static_cast<eng::Volume&>(other));  // physics sends volumes
         reaction = nullptr;
     }
 };
@@ -240,12 +240,12 @@ class BallCounter final : public eng::Behaviour<BallCounter> {
   public:
     std::map<std::string, int> enters;
     int count = 0;
-    void onTriggerEnter(eng::Volume& v) override {
+    void onTriggerEnter(eng::Component& v) override {
         if (!v.gameObject().compareTag("Ball")) return;
         ++enters[v.gameObject().name()];
         ++count;
     }
-    void onTriggerLeave(eng::Volume& v) override {
+    void onTriggerLeave(eng::Component& v) override {
         if (v.gameObject().compareTag("Ball")) --count;
     }
 };
