@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <string>
+
+#include "engine/core/misuse.h"
 
 namespace eng {
 
@@ -22,8 +23,11 @@ Engine::~Engine() {
 }
 
 void Engine::addModule(Module& module, std::type_index type) {
-    if (findModule(type))
-        throw std::logic_error(std::string("a second module of type ") + type.name());
+    if (findModule(type)) {
+        misuse("Engine::addModule",
+               std::string("a second module of type ") + type.name() + "; the first stays");
+        return;
+    }
     modules_.emplace_back(type, &module);
 }
 
@@ -38,8 +42,11 @@ void Engine::registerScene(int buildIndex, SceneBuilder builder) {
 }
 
 void Engine::loadScene(int buildIndex) {
-    if (!builders_.count(buildIndex))
-        throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    if (!builders_.count(buildIndex)) {
+        misuse("Engine::loadScene", "no scene with build index " + std::to_string(buildIndex) +
+                                        "; the current scene stays");
+        return;
+    }
     requestedScene_ = buildIndex;
     if (!inFrame_) {
         // Between frames (start-up, tests) the current scene goes now; the next frame builds.

@@ -50,7 +50,8 @@ class Engine {
     // Modules are called in the order they were added; the engine does not own them, and they
     // outlive it (unloading its scene still calls them). Each is found by the type it was added
     // as, one of a kind: addModule(physics) is module<PhysicsWorld>(); an implementation of an
-    // interface is added as the interface, addModule<AdService>(ads).
+    // interface is added as the interface, addModule<AdService>(ads); a second one of a type is
+    // refused (engine/core/misuse.h).
     template <class M>
     void addModule(M& module) {
         static_assert(std::is_base_of_v<Module, M> && !std::is_same_v<M, Module>,
@@ -65,7 +66,8 @@ class Engine {
 
     void registerScene(int buildIndex, SceneBuilder builder);
     // Replaces the current scene at the end of this frame (at once when none is loaded yet, or
-    // when called between frames); a second request in the same frame wins.
+    // when called between frames); a second request in the same frame wins. An index never
+    // registered is refused and the current scene stays (engine/core/misuse.h).
     void loadScene(int buildIndex);
     Scene* scene() const { return scene_.get(); }
     int sceneLoadCount() const { return sceneLoadCount_; }

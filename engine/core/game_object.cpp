@@ -1,5 +1,8 @@
 #include "engine/core/game_object.h"
 
+#include <string>
+
+#include "engine/core/misuse.h"
 #include "engine/core/scene.h"
 
 namespace eng {
@@ -10,7 +13,12 @@ GameObject::GameObject(Scene& scene, std::string name, bool isTemplate)
 GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
-    layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (layer < 0 || layer > 31) {
+        const int clamped = layer < 0 ? 0 : 31;
+        misuse("GameObject::setLayer", "layer " + std::to_string(layer) + " of '" + name_ +
+                                           "' is outside 0..31; it is " + std::to_string(clamped));
+        layer = clamped;
+    }
     if (layer == layer_) return;
     layer_ = layer;
     for (const auto& c : components_)

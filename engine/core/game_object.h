@@ -34,7 +34,7 @@ class GameObject final : public Object, public std::enable_shared_from_this<Game
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer);  // 0..31
+    void setLayer(int layer);  // 0..31; a layer outside is clamped to it (a misuse)
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

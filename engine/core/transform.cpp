@@ -1,8 +1,11 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/misuse.h"
 #include "engine/core/scene.h"
 
 namespace eng {
@@ -107,6 +110,20 @@ int Transform::siblingIndex() const {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
+Transform* Transform::child(int index) {
+    return const_cast<Transform*>(std::as_const(*this).child(index));
+}
+
+const Transform* Transform::child(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= children_.size()) {
+        misuse("Transform::child", "'" + gameObject().name() + "' has no child " +
+                                       std::to_string(index) + " (it has " +
+                                       std::to_string(children_.size()) + ")");
+        return nullptr;
+    }
+    return children_[static_cast<size_t>(index)];
+}
+
 bool Transform::isChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;
@@ -114,7 +131,13 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
-    if (parent == parent_ || (parent && parent->isChildOf(*this))) return;
+    if (parent == parent_) return;
+    if (parent && parent->isChildOf(*this)) {
+        misuse("Transform::setParent", "'" + gameObject().name() +
+                                           "' cannot be the child of its own descendant '" +
+                                           parent->gameObject().name() + "'; its parent stays");
+        return;
+    }
     const Mat4 oldWorld = localToWorld();
     const Quat oldRotation = rotation();
     detach();

@@ -55,13 +55,15 @@ class Transform final : public Object {
     Transform* parent() { return parent_; }
     const Transform* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* child(int index) { return children_.at(static_cast<size_t>(index)); }
-    const Transform* child(int index) const { return children_.at(static_cast<size_t>(index)); }
+    // The child at `index`, or null (and a misuse) when there is none.
+    Transform* child(int index);
+    const Transform* child(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int siblingIndex() const;
     bool isChildOf(const Transform& ancestor) const;
     // Re-parents (nullptr = scene root). keepWorld: the world placement stays and the local
     // values change; otherwise the local values stay and the world placement follows the parent.
+    // A parent under this transform (or this transform itself) is refused: the parent stays.
     void setParent(Transform* parent, bool keepWorld = true);
 
     // Bumped on every change that can move this transform in the world (own or a parent's), so

@@ -1,12 +1,12 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/misuse.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/debug_wireframe.h"
 #include "engine/physics/impacts.h"
@@ -256,7 +256,13 @@ class PhysicsWorld::Impl {
         for (auto& owned : bodies_) {
             BodySim& sim = *owned;
             Transform& t = sim.body->transform();
-            assert(!t.interpolatesDrawing() && "a body's draw pose is the physics module's");
+            if (t.interpolatesDrawing()) {
+                // The core would draw it a second time, from other poses.
+                misuse("PhysicsWorld", "the body '" + t.gameObject().name() +
+                                           "' has its transform flagged to interpolate its "
+                                           "drawing, which is the physics module's; unflagged");
+                t.setInterpolateDrawing(false);
+            }
             // Every body the simulation moves is drawn between its last two steps, so nothing
             // judders when frames and steps run at different rates; the body's own interpolation
             // setting is kept for what reads it. A body content moved since the step is drawn

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
+#include "engine/core/misuse.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -18,9 +20,14 @@ class Material final : public Asset {
     explicit Material(std::string name = {}, Color color = {1, 1, 1, 1})
         : Asset(std::move(name)), color(color) {}
 
-    // The main texture slot is "_MainTex"; other names are ignored.
+    // The main texture slot is "_MainTex"; another name is refused (a misuse).
     void setTexture(std::string_view slot, std::shared_ptr<Texture> texture) {
-        if (slot == "_MainTex") mainTexture = std::move(texture);
+        if (slot != "_MainTex") {
+            misuse("Material::setTexture",
+                   "material '" + name() + "' has no slot \"" + std::string(slot) + "\"");
+            return;
+        }
+        mainTexture = std::move(texture);
     }
     std::shared_ptr<Texture> getTexture(std::string_view slot) const {
         return slot == "_MainTex" ? mainTexture : nullptr;

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "engine/core/scene_dump.h"
 #include "event_log.h"
@@ -125,7 +124,7 @@ struct Other final : eng::Module {};
 
 TEST(Frame, ModulesAreFoundByTheTypeTheyWereAddedAsOneOfAKind) {
     eng::HeadlessPlatform platform;
-    modules::OfflineService service, second;
+    modules::OfflineService service;
     modules::Other other;
     eng::Engine engine(platform);
     engine.addModule<modules::Service>(service);
@@ -133,7 +132,6 @@ TEST(Frame, ModulesAreFoundByTheTypeTheyWereAddedAsOneOfAKind) {
     EXPECT_EQ(engine.module<modules::Service>(), &service);
     EXPECT_EQ(engine.module<modules::OfflineService>(), nullptr);
     EXPECT_EQ(engine.module<modules::Other>(), &other);
-    EXPECT_THROW(engine.addModule<modules::Service>(second), std::logic_error);
 }
 
 }  // namespace

@@ -260,3 +260,22 @@ TEST(Bodies, MovingBodiesAreDrawnBetweenTheirLastTwoPoses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bodies, ABodysTransformFlaggedToInterpolateIsUnflaggedAndSaid) {
+    eng::GameObject* ball = nullptr;
+    PhysicsScene t([&](eng::Scene& s) {
+        addGround(s);
+        ball = &addBall(s, {0, kBallRadius, 5});
+    });
+    t.physics.setDrawing(true);
+    ball->transform().setInterpolateDrawing(true);
+    testing::internal::CaptureStderr();
+    t.step(2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the body 'ball' has its transform flagged"), std::string::npos) << said;
+    EXPECT_FALSE(ball->transform().interpolatesDrawing());
+}
+
+}  // namespace
