@@ -8,15 +8,15 @@
 #include "engine/core/json_writer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "game/ground/physics_layers.h"
+#include "game/ground/reference_screen.h"
 #include "game/menus/Scr_Fade.h"
-#include "game/physics_layers.h"
 #include "game/play/scr_BOOM.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/play/scr_wall.h"
 #include "game/presentation/anim_button.h"
 #include "game/profile/scr_Perm.h"
-#include "game/reference_screen.h"
 #include "game/run/scr_Game.h"
 
 namespace ruzar {

@@ -7,7 +7,7 @@
 #include "engine/render/gl/renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/interface.h"
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/offline_ads.h"
 

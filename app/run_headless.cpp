@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/posix_file_system.h"
 #include "engine/platform/headless_platform.h"
-#include "game/reference_screen.h"
+#include "game/ground/reference_screen.h"
 
 namespace ruzar {
 

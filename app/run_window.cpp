@@ -19,7 +19,7 @@
 #include "engine/platform/sdl_frame_loop.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/gl/renderer.h"
-#include "game/reference_screen.h"
+#include "game/ground/reference_screen.h"
 
 namespace ruzar {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "game/play/scr_BOOM.h"
 #include "game/play/scr_Enemy.h"
 #include "game/play/scr_ExclamationMark.h"

@@ -10,10 +10,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/platform_notice.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ground/reference_screen.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/presentation/scr_Camera.h"
 #include "game/presentation/scr_Canvas.h"
-#include "game/reference_screen.h"
 
 namespace ruzar {
 

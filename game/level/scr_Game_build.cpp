@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/level/stage_layout.h"
+#include "game/ground/stage_layout.h"
 #include "game/play/scr_Cup.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/volume.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/interface.h"
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"

@@ -10,7 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail.h"
-#include "game/reference_screen.h"
+#include "game/ground/reference_screen.h"
 
 namespace ruzar {
 

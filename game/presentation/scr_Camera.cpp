@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/ground/reference_screen.h"
 #include "game/presentation/screen_shape.h"
-#include "game/reference_screen.h"
 
 namespace ruzar {
 

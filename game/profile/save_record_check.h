@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/profile/profile_count.h"
+#include "game/ground/profile_count.h"
 #include "game/profile/save_record.h"
 
 namespace ruzar {

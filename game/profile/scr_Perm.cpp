@@ -7,13 +7,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/ground/frame_rate.h"
 #include "game/menus/scr_Map.h"
 #include "game/menus/scr_Shop.h"
 #include "game/profile/nrbf_reader.h"
 #include "game/profile/nrbf_writer.h"
 #include "game/profile/save_file.h"
 #include "game/profile/save_record_check.h"
-#include "game/run/frame_rate.h"
 #include "game/run/scr_Game.h"
 
 namespace ruzar {

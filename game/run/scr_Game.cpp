@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "game/ground/frame_rate.h"
+#include "game/ground/profile_count.h"
 #include "game/menus/Scr_Fade.h"
 #include "game/play/scr_Player.h"
-#include "game/profile/profile_count.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/ad_service.h"
-#include "game/run/frame_rate.h"
 #include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 

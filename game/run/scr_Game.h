@@ -13,7 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/level/stage_layout.h"
+#include "game/ground/stage_layout.h"
 
 namespace ruzar {
 

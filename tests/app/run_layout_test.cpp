@@ -11,7 +11,7 @@
 #include "engine/physics/sphere_volume.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "game/play/scr_Cup.h"
 #include "game/play/scr_Player.h"
 #include "game/run/scr_Game.h"

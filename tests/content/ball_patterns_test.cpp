@@ -4,7 +4,7 @@
 #include <set>
 
 #include "content/patterns/ball_patterns.h"
-#include "game/level/stage_layout.h"
+#include "game/ground/stage_layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The profile's counts stop at the limit its loader accepts: a won run near the limit saves a
 // profile that the next scene load reads back whole instead of setting it aside.
-#include "game/profile/profile_count.h"
+#include "game/ground/profile_count.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 #include "physics_scene.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/physics_layers.h"
+#include "game/ground/physics_layers.h"
 
 #include <initializer_list>
 #include <utility>
