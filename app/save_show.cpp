@@ -4,8 +4,8 @@
 
 #include "engine/core/json_writer.h"
 #include "engine/core/posix_file_system.h"
-#include "game/profile/nrbf_save_layout.h"
-#include "game/profile/save_file.h"
+#include "game/save/nrbf_save_layout.h"
+#include "game/save/save_file.h"
 
 namespace ruzar {
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/posix_file_system.h"
-#include "game/profile/nrbf_writer.h"
-#include "game/profile/save_file.h"
+#include "game/save/nrbf_writer.h"
+#include "game/save/save_file.h"
 
 namespace ruzar {
 

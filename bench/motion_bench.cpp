@@ -22,9 +22,9 @@
 #include "game/presentation/anim_water.h"
 #include "game/presentation/anim_winPanel.h"
 #include "game/presentation/anim_winshine.h"
-#include "game/profile/nrbf_writer.h"
-#include "game/profile/save_file.h"
 #include "game/run/scr_Game.h"
+#include "game/save/nrbf_writer.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/profile/nrbf_reader.h"
-#include "game/profile/nrbf_writer.h"
+#include "game/save/nrbf_reader.h"
+#include "game/save/nrbf_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ruzar::Data record;

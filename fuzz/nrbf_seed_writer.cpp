@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/profile/nrbf_writer.h"
+#include "game/save/nrbf_writer.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

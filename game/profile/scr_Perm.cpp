@@ -10,11 +10,11 @@
 #include "game/ground/frame_rate.h"
 #include "game/menus/scr_Map.h"
 #include "game/menus/scr_Shop.h"
-#include "game/profile/nrbf_reader.h"
-#include "game/profile/nrbf_writer.h"
-#include "game/profile/save_file.h"
-#include "game/profile/save_record_check.h"
 #include "game/run/scr_Game.h"
+#include "game/save/nrbf_reader.h"
+#include "game/save/nrbf_writer.h"
+#include "game/save/save_file.h"
+#include "game/save/save_record_check.h"
 
 namespace ruzar {
 

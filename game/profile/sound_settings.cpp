@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "game/profile/save_file.h"
+#include "game/save/save_file.h"
 
 namespace ruzar {
 

@@ -7,10 +7,10 @@
 #include "bot_fixture.h"
 #include "engine/render/mesh_filter.h"
 #include "game/play/scr_Cup.h"
-#include "game/profile/nrbf_reader.h"
-#include "game/profile/save_file.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
+#include "game/save/nrbf_reader.h"
+#include "game/save/save_file.h"
 
 namespace ruzar {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/pointer_tracker.h"
 #include "game/game_fixture.h"
-#include "game/profile/save_file.h"
+#include "game/save/save_file.h"
 #include "save_fixtures.h"
 
 namespace ruzar {

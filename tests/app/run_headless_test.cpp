@@ -21,8 +21,8 @@
 #include "engine/platform/headless_platform.h"
 #include "game/file_size_limit.h"
 #include "game/game_fixture.h"
-#include "game/profile/nrbf_reader.h"
 #include "game/profile/scr_Perm.h"
+#include "game/save/nrbf_reader.h"
 #include "save_fixtures.h"
 
 namespace ruzar {

@@ -16,7 +16,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "game/game_fixture.h"
-#include "game/profile/save_file.h"
+#include "game/save/save_file.h"
 #include "save_fixtures.h"
 
 namespace ruzar {

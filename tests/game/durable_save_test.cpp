@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/file_system.h"
-#include "game/profile/save_record_check.h"
+#include "game/save/save_record_check.h"
 #include "play_fixture.h"
 #include "power_cut_file_system.h"
 

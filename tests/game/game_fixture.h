@@ -26,15 +26,15 @@
 #include "game/menus/scr_SoundToggles.h"
 #include "game/play/scr_Player.h"
 #include "game/presentation/scr_Material.h"
-#include "game/profile/nrbf_reader.h"
-#include "game/profile/nrbf_writer.h"
-#include "game/profile/save_file.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/offline_ads.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
 #include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
+#include "game/save/nrbf_reader.h"
+#include "game/save/nrbf_writer.h"
+#include "game/save/save_file.h"
 
 namespace ruzar::test {
 

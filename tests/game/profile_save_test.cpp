@@ -6,7 +6,7 @@
 
 #include "file_size_limit.h"
 #include "game_fixture.h"
-#include "profile/nrbf_stream_builder.h"
+#include "save/nrbf_stream_builder.h"
 #include "save_fixtures.h"
 
 namespace ruzar::test {

@@ -1,4 +1,4 @@
-#include "game/profile/nrbf_reader.h"
+#include "game/save/nrbf_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/posix_file_system.h"
-#include "game/profile/nrbf_writer.h"
-#include "game/profile/save_file.h"
-#include "profile/nrbf_stream_builder.h"
+#include "game/save/nrbf_writer.h"
+#include "game/save/save_file.h"
+#include "save/nrbf_stream_builder.h"
 #include "save_fixtures.h"
 
 namespace ruzar {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/core/file_system.h"
-#include "game/profile/save_record.h"
+#include "game/save/save_record.h"
 
 namespace ruzar {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/profile/nrbf_records.h"
+#include "game/save/nrbf_records.h"
 
 namespace ruzar::test {
 

@@ -1,11 +1,11 @@
-#include "game/profile/nrbf_writer.h"
+#include "game/save/nrbf_writer.h"
 
 #include <limits>
 #include <stdexcept>
 #include <string_view>
 
-#include "game/profile/nrbf_records.h"
-#include "game/profile/nrbf_save_layout.h"
+#include "game/save/nrbf_records.h"
+#include "game/save/nrbf_save_layout.h"
 
 namespace ruzar {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/profile/save_record.h"
+#include "game/save/save_record.h"
 
 namespace ruzar {
 

@@ -1,11 +1,11 @@
-#include "game/profile/nrbf_stream.h"
+#include "game/save/nrbf_stream.h"
 
 #include <limits>
 #include <unordered_set>
 #include <utility>
 
-#include "game/profile/nrbf_cursor.h"
-#include "game/profile/nrbf_error.h"
+#include "game/save/nrbf_cursor.h"
+#include "game/save/nrbf_error.h"
 
 namespace ruzar::nrbf {
 namespace {

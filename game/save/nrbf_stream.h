@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/profile/nrbf_records.h"
+#include "game/save/nrbf_records.h"
 
 namespace ruzar::nrbf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/profile_count.h"
-#include "game/profile/save_record.h"
+#include "game/save/save_record.h"
 
 namespace ruzar {
 

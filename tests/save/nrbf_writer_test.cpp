@@ -1,4 +1,4 @@
-#include "game/profile/nrbf_writer.h"
+#include "game/save/nrbf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/nrbf_reader.h"
+#include "game/save/nrbf_reader.h"
 #include "save_fixtures.h"
 
 namespace ruzar {

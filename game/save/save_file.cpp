@@ -1,4 +1,4 @@
-#include "game/profile/save_file.h"
+#include "game/save/save_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/nrbf_reader.h"
+#include "game/save/nrbf_reader.h"
 
 namespace ruzar {
 

@@ -1,10 +1,10 @@
-#include "game/profile/save_record_check.h"
+#include "game/save/save_record_check.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "game/profile/nrbf_save_layout.h"
+#include "game/save/nrbf_save_layout.h"
 
 namespace ruzar {
 

@@ -1,12 +1,12 @@
-#include "game/profile/nrbf_reader.h"
+#include "game/save/nrbf_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "game/profile/nrbf_save_layout.h"
-#include "game/profile/nrbf_stream.h"
+#include "game/save/nrbf_save_layout.h"
+#include "game/save/nrbf_stream.h"
 
 namespace ruzar {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/profile/nrbf_cursor.h"
+#include "game/save/nrbf_cursor.h"
 
-#include "game/profile/nrbf_error.h"
+#include "game/save/nrbf_error.h"
 
 namespace ruzar::nrbf {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/profile/nrbf_error.h"
-#include "game/profile/save_record.h"
+#include "game/save/nrbf_error.h"
+#include "game/save/save_record.h"
 
 namespace ruzar {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/profile/save_record.h"
+#include "game/save/save_record.h"
 
 namespace ruzar::nrbf {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/profile/nrbf_reader.h"
-#include "game/profile/nrbf_writer.h"
-#include "profile/nrbf_stream_builder.h"
+#include "game/save/nrbf_reader.h"
+#include "game/save/nrbf_writer.h"
+#include "save/nrbf_stream_builder.h"
 
 namespace ruzar {
 namespace {
