@@ -8,9 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ground/frame_rate.h"
-#include "game/menus/scr_Map.h"
-#include "game/menus/scr_Shop.h"
-#include "game/run/scr_Game.h"
+#include "game/profile/saved_statics.h"
 #include "game/save/nrbf_reader.h"
 #include "game/save/nrbf_writer.h"
 #include "game/save/save_file.h"
@@ -22,35 +20,6 @@ namespace {
 
 std::filesystem::path profilePath(eng::Platform& platform) {
     return saveFilePath(platform.persistentDataPath());
-}
-
-// The record of what the profile's owners hold now, in the record's member order.
-Data currentRecord() {
-    Data record;
-    record.i_level = scr_Perm::i_level;
-    record.i_best = scr_Game::i_best;
-    record.i_money = scr_Perm::i_gems;
-    record.index = scr_Map::index;
-    record.max = scr_Map::max;
-    record.i_selectedSkin = scr_Shop::i_selectedSkin;
-    record.bl_setVibrate = scr_Perm::bl_setVibrate;
-    record.skins = scr_Shop::skins;
-    record.pushnotstart = scr_Perm::pushnotstart;
-    record.accept = scr_Perm::accept;
-    return record;
-}
-
-void applyRecord(const Data& record) {
-    scr_Perm::i_level = record.i_level;
-    scr_Game::i_best = record.i_best;
-    scr_Perm::i_gems = record.i_money;
-    scr_Map::index = record.index;
-    scr_Map::max = record.max;
-    scr_Shop::i_selectedSkin = record.i_selectedSkin;
-    scr_Perm::bl_setVibrate = record.bl_setVibrate;
-    if (record.skins) scr_Shop::skins = *record.skins;
-    scr_Perm::pushnotstart = record.pushnotstart;
-    scr_Perm::accept = record.accept;
 }
 
 // Moves a save file that cannot be used out of the way, so that the next save keeps a copy of
@@ -118,7 +87,7 @@ void scr_Perm::Load() {
         return;  // first launch: the values in memory stand
     }
     // Members an older file lacks keep the values they have.
-    Data record = currentRecord();
+    Data record = savedStatics();
     try {
         readSaveFileInto(files, path, record);
         checkSaveRecord(record);
@@ -127,7 +96,7 @@ void scr_Perm::Load() {
         return;
     }
     bl_keepUnreadableFile = false;
-    applyRecord(record);
+    restoreSavedStatics(record);
 }
 
 void scr_Perm::Save(eng::Platform& platform) {
@@ -138,7 +107,7 @@ void scr_Perm::Save(eng::Platform& platform) {
         return;
     }
     try {
-        writeFileAtomically(platform.fileSystem(), path, writeSaveRecord(currentRecord()));
+        writeFileAtomically(platform.fileSystem(), path, writeSaveRecord(savedStatics()));
         platform.persistData();  // where files are kept in memory first (a browser page)
     } catch (const std::exception& e) {
         // Once: a cause that stays (a full disk) would otherwise repeat at every save.
