@@ -12,9 +12,6 @@ namespace ruzar {
 // ends the overlay catches the pointer, so the scene's buttons cannot be pressed.
 class Scr_Fade final : public eng::Behaviour<Scr_Fade> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     static inline bool bl_aktiv = true;  // a fade is running
     static inline int s = 0;             // the scene to load when the fade-out ends
 

@@ -14,9 +14,6 @@ namespace ruzar {
 // Its progress is part of the profile.
 class scr_Map final : public eng::Behaviour<scr_Map> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     static inline int index = 0;     // map objects unlocked; the next one to unlock
     static inline bool max = false;  // every map object is unlocked
 

@@ -18,9 +18,6 @@ namespace ruzar {
 // selected skins are part of the profile.
 class scr_Shop final : public eng::Behaviour<scr_Shop> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     static inline std::vector<int32_t> skins;  // owned skins, in the order they were acquired
     static inline int i_selectedSkin = 0;
 

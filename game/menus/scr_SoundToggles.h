@@ -14,8 +14,6 @@ namespace ruzar {
 // flips one, shows it on its icon and writes the file.
 class scr_SoundToggles final : public eng::Behaviour<scr_SoundToggles> {
   public:
-    static void resetStatics() { launch_.restore(); }
-
     static inline SoundSettings settings;
 
     eng::Ref<eng::Image> img_Music, img_Sound;

@@ -22,9 +22,6 @@ class scr_Game;
 // shared state: the cups stop, grow, speed up and release it through them.
 class scr_Player final : public eng::Behaviour<scr_Player> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     // Tuning, read by the content that builds the machine, the cups that grow it and the bot.
     static constexpr float kSteerSensitivity = 8;    // pixels of drag per world unit, on the
                                                      // reference screen's width

@@ -13,9 +13,6 @@ namespace ruzar {
 // cycles, updated every third frame.
 class scr_Material final : public eng::Behaviour<scr_Material> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     static inline bool bl_staranim = false;
     static inline std::shared_ptr<eng::Material> mat_starplayer;
 

@@ -18,9 +18,6 @@ namespace ruzar {
 // back over the statics before any start step of the scene.
 class scr_Perm final : public eng::Behaviour<scr_Perm> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     // Saved.
     static inline int i_level = 0;  // levels won; the level played is shown as i_level + 1
     static inline int i_gems = 0;

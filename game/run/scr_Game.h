@@ -26,9 +26,6 @@ class scr_Perm;
 // outlive the scene, and the start step resets those a run starts from.
 class scr_Game final : public eng::Behaviour<scr_Game> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     // The run.
     static inline int stageNow = 0;                        // stage being played = bridges opened
     static inline std::vector<eng::Ref<scr_Cup>> scr_cup;  // one cup per stage, in stage order

@@ -12,9 +12,6 @@ namespace ruzar {
 // played and a cap with the next level (or "NEW BEACH"). A cell fills when its bridge opens.
 class scr_LevelBar final : public eng::Behaviour<scr_LevelBar> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     static constexpr float kCellSpacing = 40.0f;  // interface units
     static inline std::vector<eng::Ref<eng::Image>> img_levelS;
 

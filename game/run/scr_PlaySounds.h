@@ -27,8 +27,6 @@ class scr_PlaySounds final : public eng::Behaviour<scr_PlaySounds> {
     static constexpr float kPlopGap = 0.045f;
     static constexpr size_t kPlopsWaiting = 12;
 
-    static void resetStatics() { launch_.restore(); }
-
     static void Tap();
     static void Suck();
     // The `count`th ball of the cup: a plop queued behind those still to sound.

@@ -13,9 +13,6 @@ namespace ruzar {
 // overlap. Its start step publishes the source and the clips for the other components.
 class scr_Sounds final : public eng::Behaviour<scr_Sounds> {
   public:
-    // Puts every static of the class back to its launch value, as a fresh launch has them.
-    static void resetStatics() { launch_.restore(); }
-
     static inline eng::Ref<eng::AudioSource> aud;
     static inline std::shared_ptr<eng::AudioClip> ac_but, ac_win, ac_nextStage, ac_coin, ac_unlock,
         ac_perfect, ac_sizeUp;

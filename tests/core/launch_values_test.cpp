@@ -34,4 +34,20 @@ TEST(LaunchValues, RestoreWritesBackTheDeclaredValuesEveryTime) {
     }
 }
 
+// A second class, which the restore of every list reaches without being named.
+struct Other {
+    static inline int count = 3;
+    static inline const eng::LaunchValues launch = eng::LaunchValues(count);
+};
+
+TEST(LaunchValues, RestoringAllListsPutsBackEveryClasssStatics) {
+    Shared::speed = 140;
+    Shared::kinds = {"Enemy3"};
+    Other::count = 9;
+    eng::restoreAllLaunchValues();
+    EXPECT_EQ(Shared::speed, 50);
+    EXPECT_TRUE(Shared::kinds.empty());
+    EXPECT_EQ(Other::count, 3);
+}
+
 }  // namespace

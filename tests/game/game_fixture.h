@@ -17,6 +17,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/launch_values.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/render/render_world.h"
@@ -66,17 +67,7 @@ class NamedPlatform final : public eng::Platform {
 
 // Statics outlive scenes, and so tests: each test starts from the values of a fresh launch.
 inline void resetLaunchState() {
-    scr_Game::resetStatics();
-    scr_Perm::resetStatics();
-    scr_Player::resetStatics();
-    scr_LevelBar::resetStatics();
-    scr_Material::resetStatics();
-    scr_Sounds::resetStatics();
-    scr_PlaySounds::resetStatics();
-    scr_SoundToggles::resetStatics();
-    scr_Shop::resetStatics();
-    scr_Map::resetStatics();
-    Scr_Fade::resetStatics();
+    eng::restoreAllLaunchValues();
 }
 
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
