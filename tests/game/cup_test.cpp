@@ -5,7 +5,7 @@
 
 #include "content/sounds/game_sounds.h"
 #include "engine/physics/sphere_volume.h"
-#include "game/presentation/scr_Material.h"
+#include "game/play/scr_Material.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {

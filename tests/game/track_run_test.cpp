@@ -2,7 +2,7 @@
 // machine halts at each stop line, the cup judges, the bridge opens, the machine grows and
 // drives on, and after the last bridge it speeds off while the camera turns away.
 #include "content/sounds/game_sounds.h"
-#include "game/presentation/scr_Material.h"
+#include "game/play/scr_Material.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {

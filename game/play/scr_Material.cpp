@@ -1,4 +1,4 @@
-#include "game/presentation/scr_Material.h"
+#include "game/play/scr_Material.h"
 
 #include "engine/core/engine.h"
 
