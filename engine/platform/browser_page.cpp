@@ -33,6 +33,12 @@ EM_JS(void, persistFiles, (), {
         run();
 });
 
+EM_JS(int, holding, (), { return Module.ruzarHold && Module.ruzarHold() ? 1 : 0; });
+
+EM_JS(void, buzz, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+
 EM_JS(int, shareSheet, (const char* subject, const char* text), {
     if (!navigator.share) return 0;
     navigator.share({title : UTF8ToString(subject), text : UTF8ToString(text)}).catch(function(){});
@@ -51,18 +57,32 @@ EM_JS(void, clipboardWrite, (const char* text), {
 
 }  // namespace
 
-void fitCanvas(double maxPixelRatio) {
+void fitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     if (emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight) !=
         EMSCRIPTEN_RESULT_SUCCESS)
         return;
-    const double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio);
-    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::floor(cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::floor(cssHeight * ratio)));
     int current[2] = {0, 0};
     emscripten_get_canvas_element_size(kCanvas, &current[0], &current[1]);
     if (current[0] != width || current[1] != height)
         emscripten_set_canvas_element_size(kCanvas, width, height);
+}
+
+Vec2 canvasBufferSize() {
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    return {width, height};
+}
+
+bool pageHoldsGame() {
+    return holding() != 0;
+}
+
+void vibrate(int milliseconds) {
+    buzz(milliseconds);
 }
 
 void persistData() {

@@ -12,13 +12,6 @@
 
 namespace eng {
 
-namespace {
-#ifdef __EMSCRIPTEN__
-// Above this, phones' dense screens cost more frame time than the picture gains.
-constexpr double kMaxPixelRatio = 2.0;
-#endif
-}  // namespace
-
 std::string SdlPlatform::preferencePath() {
     char* path = SDL_GetPrefPath("Ruzar", "RuzarAvoRored");
     if (!path) {
@@ -76,12 +69,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlWindowConfig& config,
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, config.samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, config.samples);
 
-#ifdef __EMSCRIPTEN__
-    // The page lays the canvas out; its pixel ratio is capped in pollInput, not left to SDL.
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-#else
+    // High-DPI: the drawable has the screen's own pixels (a browser's canvas buffer is its CSS
+    // size times the device's pixel ratio), so the interface is sharp; the scenes keep their
+    // pixel budget by drawing into a buffer of their own.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
     SDL_Window* window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          config.width, config.height, flags);
@@ -123,14 +114,24 @@ Vec2 SdlPlatform::windowSize() const {
 }
 
 Vec2 SdlPlatform::drawableSize() const {
+#ifdef __EMSCRIPTEN__
+    // The canvas buffer itself: SDL works it out from a window size rounded to whole CSS pixels.
+    return browser::canvasBufferSize();
+#else
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
+#endif
 }
 
 void SdlPlatform::pumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event, engine);
+#ifdef __EMSCRIPTEN__
+    const bool wasPaused = paused();
+    held_ = browser::pageHoldsGame();
+    if (paused() != wasPaused) engine.pause(paused());
+#endif
 }
 
 void SdlPlatform::handleEvent(const SDL_Event& event, Engine& engine) {
@@ -188,7 +189,7 @@ void SdlPlatform::handleEvent(const SDL_Event& event, Engine& engine) {
 
 void SdlPlatform::pollInput(Input& input) {
 #ifdef __EMSCRIPTEN__
-    browser::fitCanvas(kMaxPixelRatio);
+    browser::fitCanvas();
 #endif
     pointer_.poll(input.pointer);
     const Vec2 size = drawableSize();
@@ -203,6 +204,22 @@ std::string SdlPlatform::platformName() {
 
 void SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log::warn("cannot open " + url + ": " + SDL_GetError());
+}
+
+bool SdlPlatform::canQuit() const {
+#ifdef __EMSCRIPTEN__
+    return false;  // a page cannot close its tab; ending the game would leave it dead
+#else
+    return true;
+#endif
+}
+
+void SdlPlatform::vibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    browser::vibrate(milliseconds);
+#else
+    (void)milliseconds;  // desktop systems have no vibration motor
+#endif
 }
 
 void SdlPlatform::persistData() {
