@@ -11,6 +11,9 @@
 
 #include "app/audio_recording.h"
 #include "app/frame_stats.h"
+#ifdef __EMSCRIPTEN__
+#include "app/page_report.h"
+#endif
 #include "app/pointer_script.h"
 #include "app/scene_dump_keeper.h"
 #include "app/start_scene.h"
@@ -55,6 +58,9 @@ struct WindowRun {
         if (!renderer.softwareRasteriser()) renderer.setSceneSamples(kSceneSamples);
         modules = setup(engine, renderer);
         if (!dumpScene.empty()) engine.addModule(dumpKeeper);
+#ifdef __EMSCRIPTEN__
+        engine.addModule(pageReport);
+#endif
         engine.addModule(renderer);
         engine.loadScene(0);
         eng::FrameLoopConfig config;
@@ -96,6 +102,9 @@ struct WindowRun {
     // The engine goes first on the way out: unloading its scene still calls the modules.
     std::vector<std::unique_ptr<eng::Module>> modules;
     SceneDumpKeeper dumpKeeper;
+#ifdef __EMSCRIPTEN__
+    PageReport pageReport;
+#endif
     eng::Renderer renderer;
     eng::Engine engine;
     std::unique_ptr<eng::SdlFrameLoop> loop;

@@ -53,6 +53,7 @@ class Interface final : public Module {
     // changed since the last layout: a frame's steps ran or a scene went). Empty before the
     // first frame.
     const UiLayout& layout();
+    const PointerRouter& pointerRouter() const { return pointer_; }
 
     // A canvas joins its engine's interface when it becomes live and leaves when it stops.
     static void join(Canvas& canvas);

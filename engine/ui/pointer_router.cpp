@@ -8,15 +8,11 @@
 
 namespace eng {
 
-namespace {
-
-Button* buttonOf(GameObject& hit) {
+Button* buttonUnder(GameObject& hit) {
     for (Transform* t = &hit.transform(); t; t = t->parent())
         if (Button* b = t->gameObject().getComponent<Button>(); b && b->isLive()) return b;
     return nullptr;
 }
-
-}  // namespace
 
 void PointerRouter::update(const Pointer& pointer, const UiLayout& layout, EventSystem* events) {
     if (pointer.pressed) press(layout.hit(pointer.position), events);
@@ -33,7 +29,7 @@ void PointerRouter::press(GameObject* hit, EventSystem* events) {
     if (!events) return;
     events->setSelected(nullptr);
     if (!hit) return;
-    Button* button = buttonOf(*hit);
+    Button* button = buttonUnder(*hit);
     if (button && !button->interactable) return;
     GameObject& receiver = button ? button->gameObject() : *hit;
     if (button) events->setSelected(&receiver);
@@ -48,9 +44,14 @@ void PointerRouter::release(GameObject* hit, EventSystem* events) {
     reset();
     if (events) events->setSelected(nullptr);
     if (!receiver) return;
+    // Told before the pointer-up call, which may take the button away (a panel it closes).
+    const bool tapped = button && hit && buttonUnder(*hit) == button;
+    if (tapped) {
+        ++taps_;
+        lastTapped_ = receiver;
+    }
     receiver->sendPointerUp();
-    if (button && button->isLive() && button->interactable && hit && buttonOf(*hit) == button)
-        button->click();
+    if (tapped && button->isLive() && button->interactable) button->click();
 }
 
 }  // namespace eng

@@ -10,6 +10,9 @@ class GameObject;
 class UiLayout;
 struct Pointer;
 
+// The live button that a press on `hit` goes to: on it or an ancestor; null when none.
+Button* buttonUnder(GameObject& hit);
+
 // Hands the primary pointer to the interface elements under it, through the scene's
 // EventSystem (without one the interface takes no input). A press goes to the topmost touch
 // target; if it or an ancestor carries a live Button, that button's object receives it:
@@ -24,12 +27,19 @@ class PointerRouter {
     // Forget a press in progress (its scene is going).
     void reset();
 
+    // The taps so far that pressed and released the same button, and that button's object (null
+    // once it is gone), so that a tool can tell which button a tap reached.
+    long taps() const { return taps_; }
+    GameObject* lastTapped() const { return lastTapped_.get(); }
+
   private:
     void press(GameObject* hit, EventSystem* events);
     void release(GameObject* hit, EventSystem* events);
 
     Ref<GameObject> pressed_;
     Ref<Button> button_;
+    Ref<GameObject> lastTapped_;
+    long taps_ = 0;
 };
 
 }  // namespace eng

@@ -34,13 +34,20 @@ export async function launchBrowser() {
   });
 }
 
-// A phone's viewport; `pixelRatio` as the device's.
-export async function phonePage(browser, pixelRatio = 1) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 },
-    deviceScaleFactor: pixelRatio, hasTouch: true, isMobile: true });
+export const phone = { width: 390, height: 844 };
+export const tablet = { width: 768, height: 1024 };
+
+// A touch device's page: `pixelRatio` as the device's, `viewport` in CSS pixels.
+export async function phonePage(browser, pixelRatio = 1, viewport = phone) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: pixelRatio,
+    hasTouch: true, isMobile: true });
   const page = await context.newPage();
   page.lines = [];
-  page.on('console', (message) => page.lines.push(message.text()));
+  page.levels = [];  // each line's console level, beside it
+  page.on('console', (message) => {
+    page.lines.push(message.text());
+    page.levels.push(message.type());
+  });
   page.on('pageerror', (error) => page.lines.push('pageerror: ' + error.message));
   return page;
 }
@@ -56,23 +63,28 @@ export async function waitForLine(page, match, timeout = 120000) {
   }
 }
 
-// What the canvas shows now: the number of distinct colours among sampled pixels.
-export function canvasColours(page) {
+// What the canvas shows now: the number of distinct colours among sampled pixels of the whole
+// canvas, or of each quadrant (top left, top right, bottom left, bottom right) with `quadrants`.
+export function canvasColours(page, quadrants = false) {
   // Read right after the game's own animation callback has drawn, before the frame is shown and
   // its buffer cleared.
-  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+  return page.evaluate((quadrants) => new Promise((resolve) => requestAnimationFrame(() => {
     const source = document.getElementById('canvas');
     const copy = document.createElement('canvas');
     copy.width = source.width;
     copy.height = source.height;
     const context = copy.getContext('2d');
     context.drawImage(source, 0, 0);
-    const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
-    const colours = new Set();
-    for (let i = 0; i < pixels.length; i += 4 * 97)
-      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    resolve(colours.size);
-  })));
+    const { width, height } = copy;
+    const pixels = context.getImageData(0, 0, width, height).data;
+    const colours = [new Set(), new Set(), new Set(), new Set()];
+    for (let i = 0; i < pixels.length; i += 4 * 97) {
+      const pixel = i / 4;
+      const quadrant = (pixel % width < width / 2 ? 0 : 1) + (pixel / width < height / 2 ? 0 : 2);
+      colours[quadrants ? quadrant : 0].add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    }
+    resolve(quadrants ? colours.map((set) => set.size) : colours[0].size);
+  })), quadrants);
 }
 
 // Waits until the canvas shows a picture rather than one flat colour; returns the time it took.

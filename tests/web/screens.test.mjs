@@ -1,0 +1,181 @@
+// Every pixel ratio and screen shape: the canvas buffer, the game's screen and the drawn picture
+// agree, and a tap on the centre of each button the game says it drew reaches that button, on
+// the title, in the options menu and on a result panel.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { canvasColours, launchBrowser, phone, phonePage, serveBuild, tablet,
+  waitForPicture } from './page_driver.mjs';
+
+let server, url, browser;
+before(async () => {
+  ({ server, url } = await serveBuild());
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+async function until(what, check, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The canvas buffer beside its CSS box and the page's pixel ratio.
+const canvasBox = (page) => page.evaluate(() => {
+  const c = document.getElementById('canvas');
+  const box = c.getBoundingClientRect();
+  return { width: c.width, height: c.height, left: box.left, top: box.top, cssWidth: box.width,
+    cssHeight: box.height, ratio: devicePixelRatio };
+});
+
+// What the game showed in its last frame (app/page_report.h).
+async function gameReport(page) {
+  await page.evaluate(() => { if (!Module.ruzarReport) Module.ruzarReport = true; });
+  return until('the game\'s report', () => page.evaluate(() =>
+    typeof Module.ruzarReport === 'object' ? Module.ruzarReport : null));
+}
+
+// The report once the buttons stand still (panels pop in, items appear one by one).
+async function settledReport(page, timeout = 30000) {
+  let last = '';
+  return until('the buttons to settle', async () => {
+    const report = await gameReport(page);
+    const now = JSON.stringify(report.buttons);
+    const settled = now === last && report.buttons.length > 0;
+    last = now;
+    if (!settled) await page.waitForTimeout(250);
+    return settled && report;
+  }, timeout);
+}
+
+// The buffer, the CSS box times the ratio and the game's screen are the same size.
+async function assertSizesAgree(page, label) {
+  const box = await canvasBox(page);
+  const report = await gameReport(page);
+  assert.deepEqual([box.width, box.height],
+    [Math.floor(box.cssWidth * box.ratio), Math.floor(box.cssHeight * box.ratio)],
+    `${label}: the canvas buffer has the device's pixels`);
+  assert.deepEqual(report.screen, [box.width, box.height], `${label}: the game draws the whole buffer`);
+}
+
+// Taps the centre of a reported button, in CSS pixels; resolves once the game clicked one.
+async function tapButton(page, button) {
+  const box = await canvasBox(page);
+  const before = (await gameReport(page)).taps;
+  const [x, y, w, h] = button.rect;
+  await page.touchscreen.tap(box.left + ((x + w / 2) * box.cssWidth) / box.width,
+    box.top + ((y + h / 2) * box.cssHeight) / box.height);
+  const report = await until(`a click of ${button.path}`, async () => {
+    const now = await gameReport(page);
+    return now.taps > before && now;
+  }, 10000);
+  assert.equal(report.lastTap, button.path, 'the tap reached the button drawn there');
+}
+
+const paths = (report) => report.buttons.map((b) => b.path).sort().join(' ');
+
+// Taps every reachable button of the state that `open` brings the page to; a button that leads
+// elsewhere (another panel, another scene) has `open` bring the state back for the next one.
+async function tapEach(page, open, label) {
+  const shown = await open();
+  const reachable = shown.buttons.filter((b) => b.reachable);
+  assert.ok(reachable.length > 0, `${label}: buttons to tap`);
+  for (const [i, button] of reachable.entries()) {
+    if (i > 0) {
+      await page.waitForTimeout(500);
+      const now = await settledReport(page).catch(() => null);
+      if (!now || paths(now) !== paths(shown)) await open();
+    }
+    await tapButton(page, button);
+  }
+  return reachable.map((b) => b.path);
+}
+
+const title = (page) => async () => {
+  await page.goto(url);
+  await waitForPicture(page);
+  let report = await settledReport(page);
+  const accept = report.buttons.find((b) => b.actions.includes('Scr_PP.Accept'));
+  if (accept) {
+    await tapButton(page, accept);
+    report = await until('the title', async () => {
+      const now = await settledReport(page);
+      return !now.buttons.some((b) => b.actions.includes('Scr_PP.Accept')) && now;
+    });
+  }
+  return report;
+};
+
+const optionsMenu = (page) => async () => {
+  const report = await title(page)();
+  await tapButton(page, report.buttons.find((b) => b.path.endsWith('/Options')));
+  return until('the options menu', async () => {
+    const now = await settledReport(page);
+    return now.buttons.some((b) => b.path.includes('/Menu/')) && now;
+  });
+};
+
+// Any result panel: the run is started and left to itself (it ends lost or won).
+const resultPanel = (page) => async () => {
+  await title(page)();
+  const box = await canvasBox(page);
+  await page.touchscreen.tap(box.left + box.cssWidth / 2, box.top + box.cssHeight * 0.6);
+  return until('a result panel', async () => {
+    const now = await settledReport(page, 120000);
+    return now.buttons.some((b) => b.actions.includes('scr_Game.GameRestart')) && now;
+  }, 180000);
+};
+
+// The six pages play side by side: most of their time is the game's own, running in real time.
+describe('each screen', { concurrency: 3 }, () => {
+for (const [shape, viewport] of [['phone', phone], ['tablet', tablet]]) {
+  for (const ratio of [1, 2, 3]) {
+    test(`${shape} at pixel ratio ${ratio}: the whole canvas is drawn and taps reach the buttons`,
+      async () => {
+        const page = await phonePage(browser, ratio, viewport);
+        await page.goto(url);
+        await waitForPicture(page);
+        const quadrants = await canvasColours(page, true);
+        assert.ok(quadrants.every((n) => n > 30), `a picture in every quadrant: ${quadrants}`);
+        await assertSizesAgree(page, 'the title');
+
+        const titleTaps = await tapEach(page, title(page), 'title');
+        assert.ok(titleTaps.some((p) => p.endsWith('/Options')), titleTaps.join(' '));
+        const menuTaps = await tapEach(page, optionsMenu(page), 'options');
+        assert.ok(menuTaps.some((p) => p.endsWith('/Close')), menuTaps.join(' '));
+        assert.ok(!menuTaps.some((p) => p.endsWith('/Quit')), 'a page cannot quit: no QUIT');
+        const panelTaps = await tapEach(page, resultPanel(page), 'result panel');
+        assert.ok(panelTaps.length > 0);
+        // The panel's button starts the next run: the title comes back.
+        await until('the title after the panel', async () =>
+          (await settledReport(page, 60000)).buttons.some((b) => b.path.endsWith('/Options')), 60000);
+        await page.context().close();
+      });
+  }
+}
+});
+
+test('the buffer follows the pixel ratio and a turn of the phone', async () => {
+  for (const ratio of [1, 1.5, 2, 2.625, 3]) {
+    const page = await phonePage(browser, ratio);
+    await page.goto(url);
+    await waitForPicture(page);
+    await assertSizesAgree(page, `ratio ${ratio}`);
+    for (const viewport of [{ width: phone.height, height: phone.width }, phone]) {
+      await page.setViewportSize(viewport);
+      await until('the canvas to follow', async () => {
+        const box = await canvasBox(page);
+        return box.cssHeight === viewport.height &&
+          (await gameReport(page)).screen[1] === Math.floor(viewport.height * ratio);
+      });
+      await assertSizesAgree(page, `ratio ${ratio}, ${viewport.width} x ${viewport.height}`);
+    }
+    await page.context().close();
+  }
+});
