@@ -127,8 +127,9 @@ void addOptionsMenu(eng::Scene& s, eng::Transform& canvas, scr_Game& game,
                   {eng::bindAction<&ShareApp::rate>(services, "ShareApp.rate")});
     ui::pressable(row(s, "PrivacyPolicy", p, rowY(5), ui::kLinkButton, "PRIVACY POLICY"), click,
                   {eng::bindAction<&ShareApp::PP>(services, "ShareApp.PP")});
-    ui::pressable(row(s, "Quit", p, rowY(6), kQuit, "QUIT"), click,
-                  {eng::bindAction<&ShareApp::Quit>(services, "ShareApp.Quit")});
+    eng::Button& quit = row(s, "Quit", p, rowY(6), kQuit, "QUIT");
+    ui::pressable(quit, click, {eng::bindAction<&ShareApp::Quit>(services, "ShareApp.Quit")});
+    services.obj_quit = &quit.gameObject();
     // The version a player reports a problem with, small under the last row.
     eng::Text& version = ui::text(s, "Version", p, at(ui::kCentre, {0, rowY(6) - 76}, {400, 40}),
                                   "v" + std::string(kGameVersion), 26);

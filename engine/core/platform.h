@@ -38,6 +38,10 @@ class Platform {
     // (desktop systems) "subject: text" goes to the clipboard and notice() says so.
     virtual void share(const ShareMessage& message) = 0;
     virtual void quit() = 0;
+    // False where an application cannot end itself (a browser page): quitting is not offered.
+    virtual bool canQuit() const { return true; }
+    // A short buzz of the device's vibration motor, where it has one.
+    virtual void vibrate(int /*milliseconds*/) {}
     // A short message the platform shows over the game, such as "Link copied"; empty when none
     // is showing. The interface draws it (eng::PlatformNotice).
     virtual std::string notice() const { return {}; }

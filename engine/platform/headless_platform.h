@@ -36,10 +36,14 @@ class HeadlessPlatform final : public Platform {
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void share(const ShareMessage& message) override { shared.push_back(message); }
     void quit() override { quitRequested = true; }
+    bool canQuit() const override { return quitAllowed; }
+    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 
     std::vector<std::string> openedUrls;
     std::vector<ShareMessage> shared;
     bool quitRequested = false;
+    bool quitAllowed = true;  // what canQuit() says
+    std::vector<int> vibrations;
     int persistCalls = 0;
 
   private:

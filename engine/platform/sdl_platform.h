@@ -47,7 +47,8 @@ class SdlPlatform final : public Platform {
 
     // Minimised, hidden (a browser tab in the background), out of focus or sent to the
     // background.
-    bool paused() const { return minimised_ || hidden_ || !focused_ || background_; }
+    // In a browser also while the page holds the game (browser::pageHoldsGame).
+    bool paused() const { return minimised_ || hidden_ || !focused_ || background_ || held_; }
     bool quitRequested() const { return quitRequested_; }
 
     void swapWindow() { SDL_GL_SwapWindow(window_); }
@@ -65,6 +66,8 @@ class SdlPlatform final : public Platform {
     // Desktop systems have no share sheet: "subject: text" goes to the clipboard, with a toast.
     void share(const ShareMessage& message) override;
     void quit() override { quitRequested_ = true; }
+    bool canQuit() const override;
+    void vibrate(int milliseconds) override;
     std::string notice() const override { return toast_.visible() ? toast_.text : std::string(); }
 
   private:
@@ -83,6 +86,7 @@ class SdlPlatform final : public Platform {
     bool focused_ = true;
     bool background_ = false;
     bool hidden_ = false;
+    bool held_ = false;
     bool quitRequested_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/physics/volume.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/ground/physics_layers.h"
+#include "game/run/buzz.h"
 #include "game/run/scr_PlaySounds.h"
 
 namespace ruzar {
@@ -44,6 +45,7 @@ void scr_BOOM::onTriggerEnter(eng::Component& other) {
 void scr_BOOM::Explode() {
     scr_PlaySounds::Blast();
     ps->play();
+    buzz(scene().engine(), Buzz::Blast);
     const eng::Vec3 centre = tr->position();
     auto* physics = scene().engine().module<eng::PhysicsWorld>();
     const std::vector<eng::Volume*> caught = physics->overlapSphere(centre, radius);

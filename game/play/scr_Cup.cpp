@@ -13,6 +13,7 @@
 #include "game/profile/scr_Perm.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
+#include "game/run/buzz.h"
 #include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
@@ -169,6 +170,7 @@ void scr_Cup::CheckBridge() {
         }
     }
     bl_rotate = true;
+    buzz(scene().engine(), Buzz::BridgeOpens);
     psHell->play();
 }
 

@@ -9,6 +9,7 @@
 #include "game/play/scr_Player.h"
 #include "game/profile/scr_Perm.h"
 #include "game/run/ad_service.h"
+#include "game/run/buzz.h"
 #include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
@@ -160,6 +161,7 @@ void scr_Game::End(bool win, eng::Engine& engine) {
     } else {
         if (!perm->revive) requestInterstitial(engine);
         perm->InfoFail();
+        buzz(engine, Buzz::RunLost);
         setPair(txt_FendScoreOutS, txt_FendScoreS, "Score " + std::to_string(i_score));
         raiseBest();
         setPair(txt_FendBestOutS, txt_FendBestS, "Best " + std::to_string(i_best));

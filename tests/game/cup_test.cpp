@@ -6,6 +6,7 @@
 #include "content/sounds/game_sounds.h"
 #include "engine/physics/sphere_volume.h"
 #include "game/play/scr_Material.h"
+#include "game/run/buzz.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {
@@ -110,6 +111,27 @@ TEST_F(Cup, OneSecondAfterTheStopLineItJudges) {
                   c.perfect ? scr_Material::mat_starplayer : scr_Player::mat_normal);
         EXPECT_EQ(plays(gameSounds().ac_perfect) - perfectBefore, c.perfect ? 1 : 0);
         for (const auto& effect : first.ps) EXPECT_EQ(effect->isPlaying(), c.perfect);
+    }
+}
+
+TEST_F(Cup, AnOpeningBridgeBuzzesThePhoneWhileVibrationIsOn) {
+    const struct {
+        bool vibration;
+        int counted;
+        std::vector<int> buzzes;
+    } cases[] = {{true, 1, {static_cast<int>(Buzz::BridgeOpens)}}, {false, 1, {}}, {true, 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vibration) + ", " + std::to_string(c.counted) + " counted");
+        resetLaunchState();
+        startLevel(0);
+        platform.headless.vibrations.clear();
+        scr_Perm::bl_setVibrate = c.vibration;
+        cup(0).Init(2);
+        openWindow(0);
+        eng::Volume& b = ball();
+        for (int i = 0; i < c.counted; ++i) cup(0).onTriggerEnter(b);
+        waitForTheVerdict();
+        EXPECT_EQ(platform.headless.vibrations, c.buzzes);
     }
 }
 

@@ -57,6 +57,8 @@ class NamedPlatform final : public eng::Platform {
     void openUrl(const std::string& url) override { headless.openUrl(url); }
     void share(const eng::ShareMessage& message) override { headless.share(message); }
     void quit() override { headless.quit(); }
+    bool canQuit() const override { return headless.canQuit(); }
+    void vibrate(int milliseconds) override { headless.vibrate(milliseconds); }
     std::string notice() const override { return shownNotice; }
 
     eng::HeadlessPlatform headless;

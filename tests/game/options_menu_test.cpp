@@ -69,6 +69,16 @@ TEST_F(OptionsMenu, RatePrivacyAndQuitGoThroughThePlatform) {
     EXPECT_TRUE(device().shared.empty());
 }
 
+// A browser page cannot end itself: its menu offers no quit (tapping it left a dead page).
+class OptionsMenuWithoutQuit : public PlayTest {};
+
+TEST_F(OptionsMenuWithoutQuit, HidesTheQuitRowAndKeepsTheOthers) {
+    platform.headless.quitAllowed = false;
+    startLevel(0);
+    EXPECT_FALSE(object("OptionsCanvas/Menu/Panel/Quit").activeSelf());
+    EXPECT_TRUE(object("OptionsCanvas/Menu/Panel/Rate").activeSelf());
+}
+
 TEST_F(OptionsMenu, TheVibrationRowTogglesTheSettingShowsItAndSavesIt) {
     openMenu();
     tapRow("Vibration");

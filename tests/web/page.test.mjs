@@ -60,26 +60,66 @@ test('the title is drawn, a tap starts the run with sound, and a drag steers the
   await page.context().close();
 });
 
-test('a hidden page stands still and is silent until it shows again', async () => {
+// Hides or shows the page as a phone does when another app comes to the front.
+const setHidden = (page, hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible',
+    configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+const noticeShown = (page, id) => page.evaluate((id) => !document.getElementById(id).hidden, id);
+
+test('a hidden page stands still and is silent, and back in front it waits for a tap', async () => {
   const page = await phonePage(browser);
   await page.goto(withArgs('--frames 120 --dump-scene /tmp/scene.json'));
   await waitForPicture(page);
-  const setHidden = (hidden) => page.evaluate((hidden) => {
-    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible',
-      configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
   await page.touchscreen.tap(195, 500);  // lets the sound play
-  await setHidden(true);
-  // 120 frames take two seconds while shown; hidden, the run gets no further.
-  await page.waitForTimeout(3000);
+  await setHidden(page, true);
+  // 120 frames take two seconds while shown; hidden, and then shown but not yet tapped, the run
+  // gets no further.
+  await page.waitForTimeout(2500);
+  await setHidden(page, false);
+  assert.ok(await noticeShown(page, 'tap-notice'), 'the page says how to go on');
+  await page.waitForTimeout(2500);
   assert.equal(await page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists), false);
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
-  await setHidden(false);
+  await page.touchscreen.tap(195, 500);
+  assert.equal(await noticeShown(page, 'tap-notice'), false);
   await until('the sound to play again',
     () => page.evaluate(() => Module.SDL2.audioContext.state === 'running'));
   await until('the run to end', () => page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists));
+  await page.context().close();
+});
+
+test('a phone held sideways shows a notice over the held game until it is upright again', async () => {
+  const page = await phonePage(browser);
+  await page.goto(withArgs('--frames 120 --dump-scene /tmp/scene.json'));
+  await waitForPicture(page);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await until('the notice', () => noticeShown(page, 'turn-notice'));
+  await page.waitForTimeout(2500);
+  assert.equal(await page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists), false);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await until('the notice to go', async () => !(await noticeShown(page, 'turn-notice')));
+  assert.ok(await noticeShown(page, 'tap-notice'));
+  await page.touchscreen.tap(195, 500);
+  await until('the run to end', () => page.evaluate(() => FS.analyzePath('/tmp/scene.json').exists));
+  await page.context().close();
+});
+
+test('the phone buzzes when a bridge opens, and the game\'s info lines are info', async () => {
+  const page = await phonePage(browser);
+  await page.addInitScript(() => {
+    window.buzzes = [];
+    navigator.vibrate = (pattern) => { window.buzzes.push(pattern); return true; };
+  });
+  await page.goto(withArgs('--bot'));
+  await until('a buzz', () => page.evaluate(() => window.buzzes.length > 0), 120000);
+  assert.ok((await page.evaluate(() => window.buzzes)).every((ms) => ms > 0 && ms < 1000));
+  const info = page.lines.findIndex((line) => line.startsWith('ruzar info: '));
+  assert.ok(info >= 0, page.lines.join('\n'));
+  assert.equal(page.levels[info], 'info');
   await page.context().close();
 });
 
