@@ -11,6 +11,7 @@ web=(
   emscripten nodejs cmake make pkg-config python3
   dpkg-dev                                     # apt-get source unpacks the libraries' sources
   fonttools                                    # cuts the fonts down to what the game writes
+  brotli                                       # the page's files, precompressed
   libglm-dev fonts-dejavu-core fonts-dosis
   g++ libstb-dev                               # the icon painter, built natively (icon-tool.sh)
 )

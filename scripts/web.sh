@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game for the web (WebAssembly + WebGL 2) into build-web/ and serves it on 127.0.0.1.
+# Builds the game for the web (WebAssembly + WebGL 2) into build-web/ as an installable, offline
+# web app (scripts/web-package.py) and serves it on 127.0.0.1 (scripts/web-serve.py).
 #   scripts/web.sh [--port N] [--no-serve]      (default port 8080; open /ruzar.html)
 # On a fresh Debian 12 machine it first installs what it needs with apt-get and builds the
 # libraries from Debian's source packages (scripts/web-deps.sh, cached outside the checkout).
@@ -23,8 +24,8 @@ export RUZAR_WEB_PREFIX
 export NODE_PATH=/usr/share/nodejs  # emscripten's tools load Debian's JavaScript modules
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$(nproc)"
+python3 scripts/web-package.py build-web --icon-tool "$(scripts/icon-tool.sh)"
 
 if [ "$serve" = 1 ]; then
-  echo "web: serving http://127.0.0.1:$port/ruzar.html (Ctrl-C ends)" >&2
-  exec python3 -m http.server --bind 127.0.0.1 --directory build-web "$port"
+  exec python3 scripts/web-serve.py --port "$port" --dir build-web
 fi

@@ -19,6 +19,10 @@ void PointerRouter::update(const Pointer& pointer, const UiLayout& layout, Event
     if (pointer.released) release(layout.hit(pointer.position), events);
 }
 
+GameObject* PointerRouter::lastTapped() const {
+    return lastTapped_.get();
+}
+
 void PointerRouter::reset() {
     pressed_.reset();
     button_.reset();

@@ -30,7 +30,7 @@ class PointerRouter {
     // The taps so far that pressed and released the same button, and that button's object (null
     // once it is gone), so that a tool can tell which button a tap reached.
     long taps() const { return taps_; }
-    GameObject* lastTapped() const { return lastTapped_.get(); }
+    GameObject* lastTapped() const;
 
   private:
     void press(GameObject* hit, EventSystem* events);

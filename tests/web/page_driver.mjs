@@ -1,37 +1,43 @@
 // Serves the web build on 127.0.0.1 and opens it in Debian's headless Chromium (SwiftShader's
 // WebGL 2), as a phone held upright with a touch screen.
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import { chromium } from 'playwright-core';
 
 export const buildDir = process.env.RUZAR_WEB_BUILD || new URL('../../build-web', import.meta.url).pathname;
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream' };
+const serveScript = new URL('../../scripts/web-serve.py', import.meta.url).pathname;
 
-// Files of the build folder only; anything else is not found.
+// The build served as the README's command serves it (scripts/web-serve.py), on a free port.
+// `server.close()` stops it.
 export async function serveBuild() {
-  const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    try {
-      if (path.includes('..')) throw new Error('outside');
-      const body = await readFile(join(buildDir, path));
-      response.writeHead(200, { 'content-type': types[extname(path)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/ruzar.html` };
+  const child = spawn('python3', [serveScript, '--port', '0', '--dir', buildDir],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  let said = '';
+  while (!/\n/.test(said)) {
+    const [chunk] = await Promise.race([once(child.stdout, 'data'),
+      once(child, 'exit').then(() => { throw new Error('the server did not start'); })]);
+    said += chunk;
+  }
+  const url = said.match(/http:\/\/\S+/)[0];
+  return { server: { close: () => child.kill() }, url };
 }
 
+const browserOptions = {
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--no-first-run'],
+};
+
 export async function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  return chromium.launch(browserOptions);
+}
+
+// A browser with a profile in `dir`, as a visitor's is: not a private window, which chromium
+// would not install an app from. Its one page is a phone's.
+export async function launchProfile(dir) {
+  const context = await chromium.launchPersistentContext(dir, { ...browserOptions,
+    viewport: phone, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  return { context, page: context.pages()[0] || (await context.newPage()) };
 }
 
 export const phone = { width: 390, height: 844 };

@@ -161,13 +161,14 @@ for (const [shape, viewport] of [['phone', phone], ['tablet', tablet]]) {
 }
 });
 
-test('the buffer follows the pixel ratio and a turn of the phone', async () => {
+// A tablet turns both ways and plays on (a phone turned sideways is held: see page.test.mjs).
+test('the buffer follows the pixel ratio and a turn of the tablet', async () => {
   for (const ratio of [1, 1.5, 2, 2.625, 3]) {
-    const page = await phonePage(browser, ratio);
+    const page = await phonePage(browser, ratio, tablet);
     await page.goto(url);
     await waitForPicture(page);
     await assertSizesAgree(page, `ratio ${ratio}`);
-    for (const viewport of [{ width: phone.height, height: phone.width }, phone]) {
+    for (const viewport of [{ width: tablet.height, height: tablet.width }, tablet]) {
       await page.setViewportSize(viewport);
       await until('the canvas to follow', async () => {
         const box = await canvasBox(page);
@@ -175,6 +176,8 @@ test('the buffer follows the pixel ratio and a turn of the phone', async () => {
           (await gameReport(page)).screen[1] === Math.floor(viewport.height * ratio);
       });
       await assertSizesAgree(page, `ratio ${ratio}, ${viewport.width} x ${viewport.height}`);
+      const quadrants = await canvasColours(page, true);
+      assert.ok(quadrants.every((n) => n > 30), `a picture in every quadrant: ${quadrants}`);
     }
     await page.context().close();
   }
