@@ -33,10 +33,13 @@ if [ ! -f "$root/.bootstrapped" ]; then
     http://deb.debian.org/debian
   touch "$root/.bootstrapped"
 fi
-# The root reaches the same package mirrors as this machine.
+# The root reaches the same package mirrors as this machine, and trusts the certificates it
+# trusts (a proxy on the way may sign the registries' connections).
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/" 2>/dev/null &&
   rm -f "$root/etc/apt/sources.list"
+mkdir -p "$root/usr/local/share/ca-certificates"
+cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
 
 mounts=()
 cleanup() {
@@ -62,4 +65,5 @@ echo "debian-root-test: $(git -C "$root/root/ruzar" log --oneline -1) in $root" 
 
 # A few cores: the machine may be shared.
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-  OMP_NUM_THREADS="${RUZAR_JOBS:-4}" bash -c "cd /root/ruzar && node --version 2>/dev/null; $command"
+  OMP_NUM_THREADS="${RUZAR_JOBS:-4}" NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
+  bash -c "update-ca-certificates >/dev/null 2>&1; cd /root/ruzar && $command && node --version"

@@ -1,0 +1,30 @@
+// Pictures of the page's title at device pixel ratios 1, 2 and 3 on a phone and a tablet, as the
+// browser shows them (at the device's pixels), to compare builds by eye.
+//   node pictures.mjs OUT_DIR [--url URL]    (default: this checkout's build, served as the
+//                                             README's command serves it)
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+import { launchBrowser, phone, phonePage, serveBuild, tablet, waitForPicture } from './page_driver.mjs';
+
+const { values: options, positionals: [out] } = parseArgs({ allowPositionals: true,
+  options: { url: { type: 'string' } } });
+if (!out) throw new Error('usage: node pictures.mjs OUT_DIR [--url URL]');
+mkdirSync(out, { recursive: true });
+const served = options.url ? null : await serveBuild();
+const url = options.url || served.url;
+const browser = await launchBrowser();
+for (const [shape, viewport] of [['phone', phone], ['tablet', tablet]]) {
+  for (const ratio of [1, 2, 3]) {
+    const page = await phonePage(browser, ratio, viewport);
+    await page.goto(url);
+    await waitForPicture(page);
+    await page.waitForTimeout(1500);  // the title's first motions settle
+    const file = join(out, `${shape}-ratio-${ratio}.png`);
+    await page.screenshot({ path: file });
+    console.log(file);
+    await page.context().close();
+  }
+}
+await browser.close();
+if (served) served.server.close();
