@@ -16,9 +16,8 @@ namespace {
 
 EM_JS(int, reportWanted, (), { return Module.ruzarReport ? 1 : 0; });
 
-EM_JS(void, publishReport, (const char* json), {
-    Module.ruzarReport = JSON.parse(UTF8ToString(json));
-});
+EM_JS(void, publishReport, (const char* json),
+      { Module.ruzarReport = JSON.parse(UTF8ToString(json)); });
 
 }  // namespace
 

@@ -38,7 +38,8 @@ struct Scene2x {
         play = &button(canvas, "Play", {.size = {200, 100}, .position = {0, -300}});
         covered = &button(canvas, "Covered", {.size = {200, 100}, .position = {0, 300}});
         button(canvas, "Label", {.size = {50, 50}}, false);
-        button(canvas, "Off", {.size = {50, 50}, .position = {100, 0}}).getComponent<Button>()
+        button(canvas, "Off", {.size = {50, 50}, .position = {100, 0}})
+            .getComponent<Button>()
             ->interactable = false;
         button(canvas, "Unborn", {.size = {50, 50}, .position = {-100, 0}})
             .transform()
