@@ -48,4 +48,23 @@ class FieldVisitor {
     }
 };
 
+// A visitor of the references among the fields (to objects, in actions): plain values, assets
+// and list bounds are passed over.
+class ReferenceVisitor : public FieldVisitor {
+  public:
+    void visit(std::string_view, int&) override {}
+    void visit(std::string_view, float&) override {}
+    void visit(std::string_view, bool&) override {}
+    void visit(std::string_view, std::string&) override {}
+    void visit(std::string_view, Vec2&) override {}
+    void visit(std::string_view, Vec3&) override {}
+    void visit(std::string_view, Color&) override {}
+    void visit(std::string_view, RefBase&) override {}
+    void visit(std::string_view, Action&) override {}
+    void visitAsset(std::string_view, const Asset*) override {}
+    void beginList(std::string_view, size_t) override {}
+    void endList() override {}
+    using FieldVisitor::visit;
+};
+
 }  // namespace eng

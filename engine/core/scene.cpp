@@ -11,26 +11,17 @@ namespace eng {
 namespace {
 
 // Points every reference into the original tree at its counterpart in the copy.
-class RemapVisitor final : public FieldVisitor {
+class RemapVisitor final : public ReferenceVisitor {
   public:
     explicit RemapVisitor(const std::unordered_map<const Object*, const Object*>& map)
         : map_(map) {}
 
-    void visit(std::string_view, int&) override {}
-    void visit(std::string_view, float&) override {}
-    void visit(std::string_view, bool&) override {}
-    void visit(std::string_view, std::string&) override {}
-    void visit(std::string_view, Vec2&) override {}
-    void visit(std::string_view, Vec3&) override {}
-    void visit(std::string_view, Color&) override {}
+    using ReferenceVisitor::visit;
     void visit(std::string_view, RefBase& ref) override { remap(ref); }
     void visit(std::string_view, Action& action) override {
         remap(action.target);
         remap(action.object);
     }
-    void visitAsset(std::string_view, const Asset*) override {}
-    void beginList(std::string_view, size_t) override {}
-    void endList() override {}
 
   private:
     void remap(RefBase& ref) {

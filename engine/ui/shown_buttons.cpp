@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/action.h"
+#include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_dump.h"
 #include "engine/ui/button.h"
@@ -15,24 +16,14 @@ namespace {
 
 // The labels of every bound action among a component's fields (a button's own, or those of a
 // press-feedback component beside it).
-class ActionLabels final : public FieldVisitor {
+class ActionLabels final : public ReferenceVisitor {
   public:
     std::vector<std::string> labels;
 
+    using ReferenceVisitor::visit;
     void visit(std::string_view, Action& action) override {
         if (action.target || action.object) labels.push_back(action.label);
     }
-    void visit(std::string_view, int&) override {}
-    void visit(std::string_view, float&) override {}
-    void visit(std::string_view, bool&) override {}
-    void visit(std::string_view, std::string&) override {}
-    void visit(std::string_view, Vec2&) override {}
-    void visit(std::string_view, Vec3&) override {}
-    void visit(std::string_view, Color&) override {}
-    void visit(std::string_view, RefBase&) override {}
-    void visitAsset(std::string_view, const Asset*) override {}
-    void beginList(std::string_view, size_t) override {}
-    void endList() override {}
 };
 
 }  // namespace

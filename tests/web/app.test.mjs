@@ -1,24 +1,17 @@
 // The page as a web app: its server sends precompressed files with the right headers, chromium
 // finds nothing that keeps it from being installed, a second visit starts with the network cut,
 // and the loading screen counts every download, the wasm among them.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { get } from 'node:http';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { buildDir, launchBrowser, launchProfile, phonePage, serveBuild, waitForPicture } from './page_driver.mjs';
+import { browser, buildDir, launchProfile, phonePage, serveAndLaunch, url,
+  waitForPicture } from './page_driver.mjs';
 
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await serveBuild());
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+serveAndLaunch();
 
 // A request as the browser sends it, and the response's bytes as they came (not unpacked).
 // The path goes as written, dots and all.

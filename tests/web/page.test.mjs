@@ -1,29 +1,14 @@
 // The web build in a real browser: it draws, takes touches, plays, and keeps the save across
 // reloads, setting an unreadable one aside.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasColours, launchBrowser, phonePage, saveCopies, saveDir, serveBuild, waitForLine,
-  waitForPicture } from './page_driver.mjs';
+import { browser, canvasColours, phonePage, saveCopies, saveDir, serveAndLaunch, until, url,
+  waitForLine, waitForPicture } from './page_driver.mjs';
 
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await serveBuild());
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+serveAndLaunch();
 
 const withArgs = (args) => url + '?args=' + encodeURIComponent(args);
 
-async function until(what, check, timeout = 30000) {
-  const end = Date.now() + timeout;
-  while (!(await check())) {
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 test('the title is drawn, a tap starts the run with sound, and a drag steers the machine', async () => {
   const page = await phonePage(browser);

@@ -2,6 +2,7 @@
 // WebGL 2), as a phone held upright with a touch screen.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const buildDir = process.env.RUZAR_WEB_BUILD || new URL('../../build-web', import.meta.url).pathname;
@@ -30,6 +31,32 @@ const browserOptions = {
 
 export async function launchBrowser() {
   return chromium.launch(browserOptions);
+}
+
+// For a test file: the build served and a browser started before its tests, both ended after;
+// `url` (the page's address) and `browser` are set meanwhile.
+export let url, browser;
+export function serveAndLaunch() {
+  let server;
+  before(async () => {
+    ({ server, url } = await serveBuild());
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser.close();
+    server.close();
+  });
+}
+
+// Resolves with `check`'s first true result, polled every 100 ms.
+export async function until(what, check, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
 }
 
 // A browser with a profile in `dir`, as a visitor's is: not a private window, which chromium

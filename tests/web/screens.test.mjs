@@ -1,30 +1,13 @@
 // Every pixel ratio and screen shape: the canvas buffer, the game's screen and the drawn picture
 // agree, and a tap on the centre of each button the game says it drew reaches that button, on
 // the title, in the options menu and on a result panel.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasColours, launchBrowser, phone, phonePage, serveBuild, tablet,
+import { browser, canvasColours, phone, phonePage, serveAndLaunch, tablet, until, url,
   waitForPicture } from './page_driver.mjs';
 
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await serveBuild());
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+serveAndLaunch();
 
-async function until(what, check, timeout = 30000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 // The canvas buffer beside its CSS box and the page's pixel ratio.
 const canvasBox = (page) => page.evaluate(() => {
