@@ -11,9 +11,9 @@
 #include "game/play/scr_Material.h"
 #include "game/play/scr_Player.h"
 #include "game/profile/scr_Perm.h"
+#include "game/run/buzz.h"
 #include "game/run/scr_Game.h"
 #include "game/run/scr_LevelBar.h"
-#include "game/run/buzz.h"
 #include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
