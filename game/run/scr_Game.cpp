@@ -10,7 +10,6 @@
 #include "game/profile/scr_Perm.h"
 #include "game/run/ad_service.h"
 #include "game/run/buzz.h"
-#include "game/run/frame_rate.h"
 #include "game/run/scr_PlaySounds.h"
 #include "game/run/scr_Sounds.h"
 
