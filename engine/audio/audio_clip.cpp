@@ -2,45 +2,61 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <string>
+
+#include "engine/core/misuse.h"
 
 namespace eng {
 
 namespace {
 
-void checkChannels(const AudioClip& clip, int channels) {
-    if (channels != 1 && channels != 2)
-        throw std::invalid_argument("audio clip \"" + clip.name() + "\": " +
-                                    std::to_string(channels) + " channels (1 or 2 allowed)");
+bool channelsAllowed(int channels) {
+    return channels == 1 || channels == 2;
+}
+
+// A clip that breaks its contract plays as silence of the length it can vouch for, and says why.
+int checkedChannels(const std::string& name, int channels) {
+    if (channelsAllowed(channels)) return channels;
+    misuse("AudioClip", "clip \"" + name + "\" has " + std::to_string(channels) +
+                            " channels (1 or 2 allowed); it is silent");
+    return 1;
+}
+
+std::vector<int16_t> wholeFrames(const std::string& name, int channels,
+                                 std::vector<int16_t> samples) {
+    if (!channelsAllowed(channels)) return {};
+    if (samples.size() % channels != 0) {
+        misuse("AudioClip", "the samples of clip \"" + name +
+                                "\" do not fill whole frames; the last part frame is dropped");
+        samples.resize(samples.size() - samples.size() % channels);
+    }
+    return samples;
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> samples)
     : Asset(std::move(name)),
-      channels_(channels),
-      frames_(channels == 1 || channels == 2 ? samples.size() / channels : 0),
-      samples_(std::move(samples)) {
-    checkChannels(*this, channels);
-    if (samples_.get().size() % channels_ != 0)
-        throw std::invalid_argument("audio clip \"" + this->name() +
-                                    "\": samples do not fill whole frames");
-}
+      channels_(checkedChannels(this->name(), channels)),
+      frames_(channelsAllowed(channels) ? samples.size() / channels : 0),
+      samples_(wholeFrames(this->name(), channels, std::move(samples))) {}
 
 AudioClip::AudioClip(std::string name, int channels, size_t frames, Synthesiser synthesise)
     : Asset(std::move(name)),
-      channels_(channels),
-      frames_(frames),
+      channels_(checkedChannels(this->name(), channels)),
+      frames_(channelsAllowed(channels) ? frames : 0),
       samples_([this, synthesise = std::move(synthesise)] {
-          std::vector<int16_t> samples = synthesise();
-          if (samples.size() != frames_ * channels_)
-              throw std::logic_error("audio clip \"" + this->name() + "\": synthesised " +
-                                     std::to_string(samples.size()) + " samples, not " +
-                                     std::to_string(frames_ * channels_));
+          std::vector<int16_t> samples = frames_ == 0 ? std::vector<int16_t>{} : synthesise();
+          const size_t promised = frames_ * channels_;
+          if (samples.size() != promised) {
+              misuse("AudioClip", "clip \"" + this->name() + "\" was synthesised with " +
+                                      std::to_string(samples.size()) + " samples, not " +
+                                      std::to_string(promised) +
+                                      "; it is cut or padded with silence");
+              samples.resize(promised);
+          }
           return samples;
-      }) {
-    checkChannels(*this, channels);
-}
+      }) {}
 
 std::vector<int16_t> AudioClip::toPcm(std::span<const float> samples) {
     std::vector<int16_t> pcm(samples.size());

@@ -24,10 +24,12 @@ class AudioClip final : public Asset {
     static constexpr int kSampleRate = 44100;
     using Synthesiser = std::function<std::vector<int16_t>()>;
 
-    // Throws std::invalid_argument unless channels is 1 or 2 and the samples fill whole frames.
+    // Channels are 1 or 2 and the samples fill whole frames; a clip that breaks this reports the
+    // misuse and is silent (another channel count) or drops its last part frame.
     AudioClip(std::string name, int channels, std::vector<int16_t> samples);
-    // `frames` long, synthesised on first use. Throws std::invalid_argument unless channels is
-    // 1 or 2; reading the samples throws std::logic_error if the synthesiser made another length.
+    // `frames` long, synthesised on first use. Another channel count than 1 or 2 is a misuse and
+    // a silent clip; a synthesiser that makes another length is reported on the first read and
+    // its samples are cut or padded with silence to the promised length.
     AudioClip(std::string name, int channels, size_t frames, Synthesiser synthesise);
     // From samples in -1..1; values beyond full scale are clamped.
     static std::shared_ptr<AudioClip> fromFloat(std::string name, int channels,

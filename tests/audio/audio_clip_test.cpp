@@ -1,22 +1,75 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <stdexcept>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 
 namespace {
 
-TEST(AudioClip, RejectsChannelCountsAndPartFramesItCannotHold) {
-    EXPECT_THROW(eng::AudioClip("x", 0, {}), std::invalid_argument);
-    EXPECT_THROW(eng::AudioClip("x", 3, {0, 0, 0}), std::invalid_argument);
-    try {
-        eng::AudioClip("ac_odd", 2, {1, 2, 3});
-        FAIL() << "a stereo clip of three samples was accepted";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("ac_odd"), std::string::npos) << e.what();
+// What a call logged on standard error.
+std::string logged(const std::function<void()>& call) {
+    testing::internal::CaptureStderr();
+    call();
+    return testing::internal::GetCapturedStderr();
+}
+
+// A clip that breaks its contract says so and plays what it can vouch for.
+TEST(AudioClip, AClipItCannotHoldIsReportedAndPlaysSilenceOrItsWholeFrames) {
+    const auto synthesised = [](size_t n) { return [n] { return std::vector<int16_t>(n, 7); }; };
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<eng::AudioClip>()> make;
+        const char* says;
+        std::vector<int16_t> plays;
+    } cases[] = {
+        {"no channels",
+         [] {
+             return std::make_shared<eng::AudioClip>("ac_none", 0, std::vector<int16_t>{1, 2});
+         },
+         "clip \"ac_none\" has 0 channels (1 or 2 allowed); it is silent",
+         {}},
+        {"three channels",
+         [] {
+             return std::make_shared<eng::AudioClip>("ac_three", 3, std::vector<int16_t>{1, 2, 3});
+         },
+         "clip \"ac_three\" has 3 channels",
+         {}},
+        {"a part frame",
+         [] {
+             return std::make_shared<eng::AudioClip>("ac_odd", 2, std::vector<int16_t>{1, 2, 3});
+         },
+         "the samples of clip \"ac_odd\" do not fill whole frames",
+         {1, 2}},
+        {"a synthesiser of three channels",
+         [&] { return std::make_shared<eng::AudioClip>("ac_wide", 3, 10, synthesised(30)); },
+         "clip \"ac_wide\" has 3 channels",
+         {}},
+        {"a synthesiser that makes too few",
+         [&] { return std::make_shared<eng::AudioClip>("ac_short", 2, 2, synthesised(3)); },
+         "clip \"ac_short\" was synthesised with 3 samples, not 4",
+         {7, 7, 7, 0}},
+        {"a synthesiser that makes too many",
+         [&] { return std::make_shared<eng::AudioClip>("ac_long", 1, 2, synthesised(5)); },
+         "clip \"ac_long\" was synthesised with 5 samples, not 2",
+         {7, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<eng::AudioClip> clip;
+        std::vector<int16_t> played;
+        const std::string said = logged([&] {
+            clip = c.make();
+            played = clip->samples();
+        });
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(played, c.plays);
+        EXPECT_TRUE(clip->channels() == 1 || clip->channels() == 2);
+        EXPECT_EQ(clip->frames() * clip->channels(), played.size());
     }
 }
 
@@ -51,17 +104,6 @@ TEST(AudioClip, ASynthesisedClipKnowsItsLengthAtOnceAndMakesItsSamplesOnceWhenRe
     EXPECT_EQ(clip.samples(), std::vector<int16_t>(200, 5));
     EXPECT_EQ(clip.samples().size(), 200u);
     EXPECT_EQ(made, 1);
-
-    // A synthesiser that makes another length than promised is a fault, named on first read.
-    const eng::AudioClip wrong("ac_short", 2, 100, [] { return std::vector<int16_t>(199); });
-    try {
-        (void)wrong.samples();
-        FAIL() << "a clip of the wrong length was accepted";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("ac_short"), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(eng::AudioClip("x", 3, 10, [] { return std::vector<int16_t>(30); }),
-                 std::invalid_argument);
 }
 
 }  // namespace
