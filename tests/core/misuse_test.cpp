@@ -21,6 +21,7 @@ std::string logged(const std::function<void()>& call) {
 
 // Each misuse of the core's API says what was wrong and leaves a safe state behind.
 TEST(Misuse, EachCallSaysWhatWasWrongAndKeepsASafeState) {
+    Service first, second;  // modules outlive the engine that calls them while it unloads
     TestEngine t([](eng::Scene& s) {
         eng::GameObject& parent = s.create("parent");
         s.create("child", &parent.transform());
@@ -28,7 +29,6 @@ TEST(Misuse, EachCallSaysWhatWasWrongAndKeepsASafeState) {
     t.frame();
     eng::Transform& parent = t.scene().find("parent")->transform();
     eng::Transform& child = *parent.child(0);
-    Service first, second;
     t.engine.addModule(first);
 
     const struct {
