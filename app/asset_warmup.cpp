@@ -12,7 +12,11 @@ namespace ruzar {
 // pixels and each clip's samples: whoever asks first makes them, later askers wait for them.
 AssetWarmup::AssetWarmup(Run run) {
 #ifndef __EMSCRIPTEN__  // a browser page has no threads: there the first draw or play makes them
-    threads_.emplace_back([] { gameMeshes(); });
+    threads_.emplace_back([run] {
+        const GameMeshes& meshes = gameMeshes();
+        if (run == Run::Window)
+            for (const eng::Mesh* mesh : meshes.all()) mesh->drawn();
+    });
     if (run == Run::Headless) return;
     threads_.emplace_back([] {
         for (const auto& texture : gameTextures().all()) texture->pixels();

@@ -71,10 +71,14 @@ void placeProp(eng::Mesh& m, Scatter& rnd, const SetRecipe& recipe, const eng::M
 
 }  // namespace
 
+std::string decoSetName(int index) {
+    return "deco_set_" + std::to_string(index);
+}
+
 ScenePiece makeDecoSet(int index) {
     const SetRecipe& recipe = kRecipes[index];
     Scatter rnd(recipe.seed);
-    auto m = newModel("deco_set_" + std::to_string(index));
+    auto m = newModel(decoSetName(index));
 
     // Islands down both sides; the -x side skips the middle, where a house may stand.
     std::vector<Island> islands;

@@ -11,5 +11,6 @@ namespace ruzar {
 // the house that the second tier stands there.
 inline constexpr int kDecoSets = 3;
 ScenePiece makeDecoSet(int index);
+std::string decoSetName(int index);
 
 }  // namespace ruzar

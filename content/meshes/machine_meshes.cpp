@@ -125,10 +125,14 @@ std::shared_ptr<eng::Mesh> makeMachineChassis() {
     return stretched(m);
 }
 
-std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin) {
+std::string skinAddOnName(Skin skin) {
     constexpr const char* kNames[kSkinCount] = {"classic",   "rescue", "police",
                                                 "ice_cream", "zebra",  "gold"};
-    auto m = newModel(std::string("skin_") + kNames[static_cast<size_t>(skin)]);
+    return std::string("skin_") + kNames[static_cast<size_t>(skin)];
+}
+
+std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin) {
+    auto m = newModel(skinAddOnName(skin));
     const Vec3 roofAt{0, 2.9f, -0.95f};
     const auto roof = [&](uint32_t colour) {
         add(*m, eng::makeRoundedBox({2.0f, 0.16f, 1.85f}, 0.07f, 1), at(roofAt), colour);

@@ -39,6 +39,7 @@ std::shared_ptr<eng::Mesh> makeMachineChassis();
 // A skin's own parts: the canopy roof in its colours and its extras (beacon, light bar, ice
 // cream, zebra mane, crown...). Vertex-coloured, in the machine's frame.
 std::shared_ptr<eng::Mesh> makeSkinAddOn(Skin skin);
+std::string skinAddOnName(Skin skin);
 
 // The shop's pedestal under a skin on show, in the same frame as the models: a round, two-tier
 // stand centred under the model with its top at y = 0. Vertex-coloured.

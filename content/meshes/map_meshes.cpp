@@ -198,12 +198,16 @@ void volleyballCourt(eng::Mesh& m) {
 
 }  // namespace
 
-std::shared_ptr<eng::Mesh> makeMapObject(MapObject object) {
+std::string mapObjectName(MapObject object) {
     constexpr std::array<const char*, kMapObjects> kNames = {
         "map_beach_huts",  "map_pier",      "map_lighthouse", "map_sailboat",
         "map_sandcastle",  "map_beach_bar", "map_palm_grove", "map_ferris_wheel",
         "map_surf_school", "map_parasols",  "map_lifeguard",  "map_volleyball"};
-    auto m = newModel(kNames[static_cast<size_t>(object)]);
+    return kNames[static_cast<size_t>(object)];
+}
+
+std::shared_ptr<eng::Mesh> makeMapObject(MapObject object) {
+    auto m = newModel(mapObjectName(object));
     switch (object) {
         case MapObject::BeachHuts:
             beachHuts(*m);

@@ -25,6 +25,7 @@ enum class MapObject {
 inline constexpr int kMapObjects = 12;
 
 std::shared_ptr<eng::Mesh> makeMapObject(MapObject object);
+std::string mapObjectName(MapObject object);
 
 // The island the objects stand on: sand lobes with a meadow in the middle, its top at
 // kMapIslandTop, its shore sinking below the water line y = 0.

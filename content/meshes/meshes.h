@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "content/meshes/ball_meshes.h"
 #include "content/meshes/deco_meshes.h"
@@ -20,8 +21,10 @@
 
 namespace ruzar {
 
-// Every mesh of the game, built once on first use. Scene builders take them from here; the
-// headers named beside each group say how a piece is framed and which material it expects.
+// Every mesh of the game, the registry built once on first use. Scene builders take them from
+// here; the headers named beside each group say how a piece is framed and which material it
+// expects. Meshes whose size the scene build reads are built with the registry; the others are
+// stand-ins built when first drawn (eng::Mesh::madeOnFirstUse), so a headless run builds none.
 struct GameMeshes {
     // ball_meshes.h: indexed by the level's ball-mesh index; the bonus stage's crystal.
     std::array<std::shared_ptr<eng::Mesh>, kBallShapes> balls;
@@ -36,8 +39,8 @@ struct GameMeshes {
     std::shared_ptr<eng::Mesh> unitBox, sideWall, waterSurface, cupBody, bridge;
 
     // Palette-painted scenery (the scenery material, textures t_normal ... t_blue).
-    std::array<ScenePiece, kFloatyKinds> floaties;  // floaty_meshes.h, by FloatyKind
-    std::array<ScenePiece, kDecoSets> decoSets;     // deco_meshes.h
+    std::array<ScenePiece, kFloatyKinds> floaties;               // floaty_meshes.h, by FloatyKind
+    std::array<std::shared_ptr<eng::Mesh>, kDecoSets> decoSets;  // deco_meshes.h
     // end_piece_meshes.h, by EndPieceKind: Beach for the end pieces below level index 30,
     // Boardwalk for the house tiers, Forest for the forest tier.
     std::array<ScenePiece, kEndPieceKinds> endPieces;
@@ -57,6 +60,9 @@ struct GameMeshes {
     // map_meshes.h: the map's island and its objects, by MapObject (scenery material).
     std::shared_ptr<eng::Mesh> mapIsland;
     std::array<std::shared_ptr<eng::Mesh>, kMapObjects> mapObjects;
+
+    // Every mesh above, for the window's warm-up (each one's drawn() builds it).
+    std::vector<const eng::Mesh*> all() const;
 };
 
 const GameMeshes& gameMeshes();

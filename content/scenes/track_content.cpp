@@ -316,7 +316,7 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
     const GameMeshes& meshes = gameMeshes();
     for (int i = 0; i < kDecoSets; ++i) {
         eng::GameObject& deko = s.createTemplate("Deko " + std::to_string(i));
-        deko.addComponent<eng::MeshFilter>().mesh = meshes.decoSets[static_cast<size_t>(i)].mesh;
+        deko.addComponent<eng::MeshFilter>().mesh = meshes.decoSets[static_cast<size_t>(i)];
         deko.addComponent<eng::MeshRenderer>().material = m.scenery;
         game.pref_deko.emplace_back(&deko);
     }

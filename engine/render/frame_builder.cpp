@@ -158,8 +158,9 @@ void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) 
         const GameObject& object = renderer->gameObject();
         if (!material || !draws(camera, object)) continue;
         const MeshFilter* filter = object.getComponent<MeshFilter>();
-        if (!filter || !filter->mesh || filter->mesh->indices.empty()) continue;
-        const Mesh& mesh = *filter->mesh;
+        if (!filter || !filter->mesh) continue;
+        const Mesh& mesh = filter->mesh->drawn();
+        if (mesh.indices.empty()) continue;
 
         const Mat4 model = renderer->transform().drawMatrix();
         const Bounds& bounds = boundsOf(mesh);

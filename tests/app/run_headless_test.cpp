@@ -14,6 +14,7 @@
 #include "app/bot.h"
 #include "app/game_setup.h"
 #include "app/pointer_script.h"
+#include "content/meshes/meshes.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/game_sprites.h"
 #include "content/textures/textures.h"
@@ -67,11 +68,12 @@ TEST_F(HeadlessRun, PlaysTheGameSceneIntoTheDataDirAndDumpsIt) {
     EXPECT_NE(json.find("\"scr_Perm\""), std::string::npos);
 }
 
-// Nothing is drawn or heard headless, so nothing is painted or synthesised: the bot plays a whole
-// run (buttons, gems, the result panel and its sounds) and every texture, the sprite sheet and
-// every clip stay unmade. In a process of its own, which no earlier test has drawn in.
+// Nothing is drawn or heard headless, so nothing is painted, built for drawing or synthesised: the
+// bot plays a whole run (buttons, gems, the result panel and its sounds) and every texture, the
+// sprite sheet, every mesh made on first use and every clip stay unmade. In a process of its own,
+// which no earlier test has drawn in.
 using HeadlessRunDeathTest = HeadlessRun;
-TEST_F(HeadlessRunDeathTest, ABotRunPaintsNoTextureOrSpriteAndSynthesisesNoSound) {
+TEST_F(HeadlessRunDeathTest, ABotRunPaintsBuildsAndSynthesisesNothingForDrawingOrPlaying) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto run = [this] {
         Options o;
@@ -79,8 +81,14 @@ TEST_F(HeadlessRunDeathTest, ABotRunPaintsNoTextureOrSpriteAndSynthesisesNoSound
         o.bot = true;
         o.levels = 1;
         o.dataDir = dir.string();
+        std::vector<const eng::Mesh*> standIns;
+        for (const eng::Mesh* mesh : gameMeshes().all())
+            if (!mesh->built()) standIns.push_back(mesh);
+        if (standIns.empty()) std::exit(3);  // nothing left to check the run by
         if (runHeadless(o) != 0) std::exit(2);
         int made = 0;
+        for (const eng::Mesh* mesh : standIns)
+            if (mesh->built()) std::fprintf(stderr, "built: %s\n", mesh->name().c_str()), ++made;
         std::vector<std::shared_ptr<eng::Texture>> textures = gameTextures().all();
         textures.push_back(gameSprites().sheet);
         for (const auto& t : textures)

@@ -23,7 +23,7 @@ struct Entry {
 std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
     std::vector<Entry> out;
     auto add = [&](const std::shared_ptr<eng::Mesh>& mesh, Vec3 scale = {1, 1, 1}) {
-        out.push_back({mesh->name(), mesh.get(), scale});
+        out.push_back({mesh->name(), &mesh->drawn(), scale});
     };
     for (const auto& b : m.balls) add(b);
     add(m.crystal);
@@ -33,7 +33,7 @@ std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
     for (const auto& s : m.skinAddOns) add(s);
     for (const auto& p : {m.unitBox, m.sideWall, m.waterSurface, m.cupBody, m.bridge}) add(p);
     for (const auto& p : m.floaties) add(p.mesh);
-    for (const auto& p : m.decoSets) add(p.mesh);
+    for (const auto& d : m.decoSets) add(d);
     for (const auto& p : m.endPieces) add(p.mesh, {1, 1, p.size.z});
     for (const auto& h : m.houses)
         for (const auto& part : {h.walls, h.roof, h.trim}) add(part, {h.size.x, 1, 1});
@@ -69,6 +69,7 @@ TEST(GameMeshes, EveryMeshIsWellFormedAndNamedOnce) {
         eng::transformMesh(placed, glm::scale(eng::Mat4(1.0f), e.rootScale));
         content_test::expectWellFormed(placed, e.name);
         EXPECT_TRUE(names.insert(e.name).second) << "two meshes are called " << e.name;
+        EXPECT_EQ(e.mesh->name(), e.name) << "a stand-in draws a mesh of another name";
     }
 }
 
@@ -138,22 +139,24 @@ TEST(GameMeshes, MachinePartsStandOnTheGroundWithinTheSteeringMargin) {
     // model must stay within x = -2..2, but for the intake's frame, which reaches out to the
     // intake's width above the side walls; the wheels stand on y = 0.
     const auto& m = ruzar::gameMeshes();
-    std::vector<const eng::Mesh*> parts = {m.machineBody.get(), m.machineChassis.get()};
-    for (const auto& s : m.skinAddOns) parts.push_back(s.get());
+    const eng::Mesh& chassis = m.machineChassis->drawn();
+    std::vector<const eng::Mesh*> parts = {&m.machineBody->drawn(), &chassis};
+    for (const auto& s : m.skinAddOns) parts.push_back(&s->drawn());
     const float overWalls = ruzar::kIntakeSkirtBottom * ruzar::kMachineHeightStretch;
     for (const eng::Mesh* part : parts) {
+        ASSERT_FALSE(part->positions.empty()) << part->name();
         const eng::Bounds b = eng::meshBounds(*part);
         EXPECT_GE(b.min.y, -1e-4f) << part->name();
         for (const eng::Vec3& p : part->positions) {
             if (std::fabs(p.x) <= 2.0f) continue;
-            EXPECT_EQ(part, m.machineChassis.get()) << part->name() << " reaches x " << p.x;
+            EXPECT_EQ(part, &chassis) << part->name() << " reaches x " << p.x;
             EXPECT_LE(std::fabs(p.x), ruzar::kIntakeWidth / 2 + 0.1f) << part->name();
             ASSERT_GE(p.y, overWalls - 1e-3f) << part->name() << " at x " << p.x;
         }
     }
-    EXPECT_NEAR(eng::meshBounds(*m.machineChassis).min.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(eng::meshBounds(chassis).min.y, 0.0f, 1e-4f);
     // The body takes the star material whole: it must not carry colours of its own.
-    EXPECT_TRUE(m.machineBody->colors.empty());
+    EXPECT_TRUE(m.machineBody->drawn().colors.empty());
 }
 
 TEST(GameMeshes, ScatteredSceneryComesOutTheSameEveryTime) {
@@ -167,7 +170,7 @@ TEST(GameMeshes, ScatteredSceneryComesOutTheSameEveryTime) {
 
 TEST(GameMeshes, DecorationLeavesRoomForTheTrackAndTheHouse) {
     for (const auto& set : ruzar::gameMeshes().decoSets) {
-        const eng::Mesh& m = *set.mesh;
+        const eng::Mesh& m = set->drawn();
         for (const Vec3 p : m.positions) {
             ASSERT_GE(std::abs(p.x), 25.0f - 1e-3f) << m.name() << " reaches onto the widest track";
             if (p.x < 0) {

@@ -175,7 +175,7 @@ TEST_F(Shop, EverySkinStaysInsideItsCardThroughAWholeTurn) {
                     continue;
                 for (const eng::MeshFilter* m :
                      child->gameObject().getComponentsInChildren<eng::MeshFilter>())
-                    for (const eng::Vec3& p : m->mesh->positions) {
+                    for (const eng::Vec3& p : m->mesh->drawn().positions) {
                         const eng::Vec3 world = m->transform().localToWorld() * eng::Vec4(p, 1);
                         const float x = camera.worldToScreenPoint(world).x;
                         left = std::min(left, x);

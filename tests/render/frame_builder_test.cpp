@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/primitives.h"
 #include "engine/render/render_world.h"
 #include "scene_fixture.h"
 
@@ -34,6 +36,41 @@ TEST(FrameBuilder, CopiesOfOneMeshAndMaterialShareOneBatchNearestFirst) {
     EXPECT_EQ(Vec3(copies[0].model[3]), Vec3(0, 0, 5));
     EXPECT_EQ(copies[1].color, other->color);
     EXPECT_EQ(Vec3(copies[2].model[3]), Vec3(0, 0, 20));
+}
+
+// A mesh made on first use is built by the first gathering that draws it, once, and draws its
+// built geometry; one whose function makes nothing draws nothing.
+TEST(FrameBuilder, BuildsAMeshMadeOnFirstUseWhenItFirstDraws) {
+    int builds = 0;
+    auto standIn = eng::Mesh::madeOnFirstUse("box", [&] {
+        ++builds;
+        auto box = std::make_shared<eng::Mesh>("box");
+        eng::appendMesh(*box, *eng::makeBox(), eng::Mat4(1.0f));
+        return box;
+    });
+    auto nothing =
+        eng::Mesh::madeOnFirstUse("nothing", [] { return std::shared_ptr<eng::Mesh>(); });
+    auto m = unlit({1, 1, 1, 1});
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s);
+        addCube(s, "a", m, {0, 0, 5}, standIn);
+        addCube(s, "b", m, {0, 0, 8}, standIn);
+        addCube(s, "empty", m, {0, 0, 6}, nothing);
+    });
+    EXPECT_FALSE(standIn->built());
+    EXPECT_EQ(builds, 0) << "placing a mesh in a scene builds nothing";
+    eng::log::setQuiet(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        const eng::FrameBuilder b = gather(scene);
+        ASSERT_EQ(b.opaque().size(), 1u);
+        EXPECT_EQ(b.opaque()[0].count, 2u);
+        EXPECT_EQ(b.opaque()[0].mesh, &standIn->drawn());
+        EXPECT_EQ(b.stats().triangles, 24);
+    }
+    eng::log::setQuiet(false);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(standIn->built());
+    EXPECT_EQ(nothing->drawn().name(), "nothing");
 }
 
 TEST(FrameBuilder, DrawsOnlyLiveRenderersInViewOnTheCamerasLayers) {
