@@ -8,8 +8,9 @@
 
 namespace ruzar {
 
-// Each family is made once, on first use, behind a thread-safe static, and so is each texture's
-// pixels and each clip's samples: whoever asks first makes them, later askers wait for them.
+// Each family is made once, on first use, behind a thread-safe static, and so is each stand-in
+// mesh's geometry, each texture's pixels and each clip's samples: whoever asks first makes them,
+// later askers wait for them.
 AssetWarmup::AssetWarmup(Run run) {
 #ifndef __EMSCRIPTEN__  // a browser page has no threads: there the first draw or play makes them
     threads_.emplace_back([run] {
