@@ -94,8 +94,9 @@ Timing summarise(std::vector<double> samples) {
     return t;
 }
 
+// Not inlined, so that a profiler can count the timed steps alone (see the usage above).
 template <class Fn>
-double millisecondsOf(Fn&& fn) {
+[[gnu::noinline]] double millisecondsOf(Fn&& fn) {
     const auto start = Clock::now();
     fn();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -105,6 +105,7 @@ class PhysicsWorld::Impl {
         auto owned = std::make_unique<VolumeSim>();
         VolumeSim& sim = *owned;
         sim.volume = &volume;
+        sim.transform = &volume.transform();
         sim.world = &owner_;
         sim.serial = nextSerial_++;
         sim.trigger = volume.isTrigger();
@@ -137,6 +138,7 @@ class PhysicsWorld::Impl {
         VolumeSim& sim = *volume.sim_.get();
         if (sim.object) {
             world_.removeCollisionObject(sim.object.get());
+            unlistStandalone(sim);
         } else if (sim.body) {
             std::erase(sim.body->solids, &sim);
             rebuildBody(*sim.body);
@@ -145,13 +147,19 @@ class PhysicsWorld::Impl {
         slots_[sim.slot] = nullptr;
         freeSlots_.push_back(sim.slot);
         volume.sim_.set(nullptr);
+        // The last record takes the freed place: its place among the standalone ones moves too.
+        VolumeSim* last = volumes_.back().get();
+        const bool relist = last != &sim && last->object;
+        if (relist) unlistStandalone(*last);
         eraseRecord(volumes_, sim.index);
+        if (relist) listStandalone(*last);
     }
 
     void add(RigidBody& body) {
         auto owned = std::make_unique<BodySim>();
         BodySim& sim = *owned;
         sim.body = &body;
+        sim.transform = &body.transform();
         sim.world = &owner_;
         sim.index = bodies_.size();
         bodies_.push_back(std::move(owned));
@@ -177,6 +185,7 @@ class PhysicsWorld::Impl {
         }
         rebuildBody(sim);
         if (body.isKinematic()) {
+            kinematics_.push_back(&sim);
             sim.kinematicVelocity = body.velocity_;
             sim.kinematicAngularVelocity = body.angularVelocity_;
         } else {
@@ -198,6 +207,8 @@ class PhysicsWorld::Impl {
             if (!v.trigger) attachStandalone(v);
         }
         if (sim.drawOverride) body.transform().setDrawOverride(std::nullopt);
+        if (body.isKinematic()) std::erase(kinematics_, &sim);
+        if (sim.hasPending) std::erase(pending_, &sim);
         body.sim_.set(nullptr);
         eraseRecord(bodies_, sim.index);
     }
@@ -212,6 +223,10 @@ class PhysicsWorld::Impl {
                                               : fromBullet(sim.bullet->getAngularVelocity());
             sim.kinematicVelocity = velocity;
             sim.kinematicAngularVelocity = angular;
+            if (wasKinematic)
+                std::erase(kinematics_, &sim);
+            else
+                kinematics_.push_back(&sim);
             rebuildBody(sim);  // Bullet sorts bodies into its lists when they are added
             sim.bullet->setLinearVelocity(toBullet(velocity));
             sim.bullet->setAngularVelocity(toBullet(angular));
@@ -227,6 +242,10 @@ class PhysicsWorld::Impl {
         placeBody(sim, t.position(), t.rotation());
         sim.syncedVersion = t.version();
     }
+
+    void motionPending(BodySim& sim) { pending_.push_back(&sim); }
+    void layerChanged() { filtersDirty_ = true; }
+    void shapeChanged() { shapesDirty_ = true; }
 
     // --- the step ---
 
@@ -380,11 +399,13 @@ class PhysicsWorld::Impl {
         object.setWorldTransform(placement(shape.centre, shape.rotation));
         sim.syncedVersion = sim.volume->transform().version();
         addToWorld(object, layerOf(sim));
+        listStandalone(sim);
     }
 
     void detachStandalone(VolumeSim& sim) {
         if (!sim.object) return;
         world_.removeCollisionObject(sim.object.get());
+        unlistStandalone(sim);
         sim.object.reset();
         if (!sim.trigger) obstaclesChanged_ = true;
     }
@@ -523,23 +544,34 @@ class PhysicsWorld::Impl {
         return sim.placed;
     }
 
-    // Layer changes, matrix edits and content's moves since the last step.
+    // Layer changes, matrix edits and content's moves since the last step. Every body is asked
+    // whether content moved it; volumes are visited one by one only when a layer or a shape
+    // changed, else only those without a body, which content may have moved.
     void syncFromContent() {
         const bool matrixEdited = owner_.layers_.revision() != appliedRevision_;
         appliedRevision_ = owner_.layers_.revision();
+        const bool refilter = matrixEdited || filtersDirty_;
+        bool visitVolumes = refilter || shapesDirty_;
+        filtersDirty_ = shapesDirty_ = false;
         for (auto& owned : bodies_) {
             BodySim& sim = *owned;
-            if (sim.filterDirty || matrixEdited) {
+            if (refilter && (sim.filterDirty || matrixEdited)) {
                 sim.filterDirty = false;
                 setFilter(*sim.bullet, layerOf(sim));
             }
-            const Transform& t = sim.body->transform();
+            const Transform& t = *sim.transform;
             if (t.version() == sim.syncedVersion) continue;
             // A new scale resizes the body's volumes below, which rebuilds the body.
-            if (t.lossyScale() != sim.syncedScale)
+            if (t.lossyScale() != sim.syncedScale) {
                 for (VolumeSim* solid : sim.solids) solid->shapeDirty = true;
+                if (!sim.solids.empty()) visitVolumes = true;
+            }
             placeBody(sim, t.position(), t.rotation());
             sim.syncedVersion = t.version();
+        }
+        if (!visitVolumes) {
+            followBodies();
+            return;
         }
         for (size_t i = 0; i < volumes_.size(); ++i) {
             VolumeSim& sim = *volumes_[i];
@@ -553,10 +585,20 @@ class PhysicsWorld::Impl {
         }
     }
 
-    // Volumes without a body that content (or a body they ride on) moved.
+    // Volumes without a body that content (or a body they ride on) moved, in registration order.
+    // Re-placing one may re-list it, at the same place.
     void followBodies() {
-        for (auto& owned : volumes_)
-            if (owned->object) syncVolume(*owned);
+        for (size_t i = 0; i < standalone_.size(); ++i) syncVolume(*standalone_[i]);
+    }
+
+    // The standalone list follows the record list's order, so that volumes move in Bullet in the
+    // same order whichever list is walked.
+    void listStandalone(VolumeSim& sim) { standalone_.insert(standaloneAt(sim.index), &sim); }
+    void unlistStandalone(VolumeSim& sim) { standalone_.erase(standaloneAt(sim.index)); }
+    std::vector<VolumeSim*>::iterator standaloneAt(size_t index) {
+        return std::lower_bound(
+            standalone_.begin(), standalone_.end(), index,
+            [](const VolumeSim* listed, size_t wanted) { return listed->index < wanted; });
     }
 
     void syncVolume(VolumeSim& sim) {
@@ -584,9 +626,8 @@ class PhysicsWorld::Impl {
     }
 
     void applyPendingMotion(float step) {
-        for (auto& owned : bodies_) {
-            BodySim& sim = *owned;
-            if (!sim.hasPending) continue;
+        for (BodySim* pending : pending_) {
+            BodySim& sim = *pending;
             sim.hasPending = false;
             btRigidBody& bullet = *sim.bullet;
             const Vec3 change = sim.pendingAcceleration * step + sim.pendingVelocityChange;
@@ -595,13 +636,13 @@ class PhysicsWorld::Impl {
             bullet.setLinearVelocity(bullet.getLinearVelocity() + toBullet(change));
             bullet.activate(true);
         }
+        pending_.clear();
     }
 
     void stepBullet(float step) {
         float fastest = 0;
-        for (auto& owned : bodies_)
-            if (owned->body->isKinematic())
-                fastest = std::max(fastest, glm::length(owned->kinematicVelocity));
+        for (const BodySim* sim : kinematics_)
+            fastest = std::max(fastest, glm::length(sim->kinematicVelocity));
         const int substeps = substepsFor(fastest * step);
         const float substep = step / static_cast<float>(substeps);
         for (int i = 0; i < substeps; ++i) {
@@ -614,9 +655,8 @@ class PhysicsWorld::Impl {
 
     // Kinematic bodies move before Bullet steps; Bullet reads their velocity from the move.
     void moveKinematics(float substep) {
-        for (auto& owned : bodies_) {
-            BodySim& sim = *owned;
-            if (!sim.body->isKinematic()) continue;
+        for (BodySim* kinematic : kinematics_) {
+            BodySim& sim = *kinematic;
             btTransform next;
             btTransformUtil::integrateTransform(
                 sim.bullet->getWorldTransform(), toBullet(sim.kinematicVelocity),
@@ -637,7 +677,7 @@ class PhysicsWorld::Impl {
             const btTransform& pose = sim.bullet->getWorldTransform();
             sim.currentPosition = fromBullet(pose.getOrigin());
             sim.currentRotation = glm::normalize(fromBullet(pose.getRotation()));
-            Transform& t = sim.body->transform();
+            Transform& t = *sim.transform;
             t.setPosition(sim.currentPosition);
             t.setRotation(sim.currentRotation);
             sim.syncedVersion = t.version();
@@ -727,8 +767,13 @@ class PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<VolumeSim>> volumes_;
     std::vector<std::unique_ptr<BodySim>> bodies_;
-    std::vector<VolumeSim*> triggers_;  // in registration order
-    std::vector<VolumeSim*> slots_;     // slot → live record, for contacts that outlive one
+    std::vector<VolumeSim*> triggers_;    // in registration order
+    std::vector<VolumeSim*> standalone_;  // those with their own object, in record order
+    std::vector<BodySim*> kinematics_;
+    std::vector<BodySim*> pending_;  // bodies with forces or impulses for the next step
+    bool filtersDirty_ = false;      // a layer changed since the last step
+    bool shapesDirty_ = false;       // a volume's shape or surface changed since the last step
+    std::vector<VolumeSim*> slots_;  // slot → live record, for contacts that outlive one
     std::vector<uint32_t> freeSlots_;
     uint32_t nextSerial_ = 1;
     uint64_t appliedRevision_ = 0;
@@ -819,6 +864,15 @@ void PhysicsWorld::settingsChanged(BodySim& body, bool kinematicChanged) {
 }
 void PhysicsWorld::teleport(BodySim& body, Vec3 position, Quat rotation) {
     impl_->teleport(body, position, rotation);
+}
+void PhysicsWorld::motionPending(BodySim& body) {
+    impl_->motionPending(body);
+}
+void PhysicsWorld::layerChanged() {
+    impl_->layerChanged();
+}
+void PhysicsWorld::shapeChanged() {
+    impl_->shapeChanged();
 }
 
 }  // namespace eng

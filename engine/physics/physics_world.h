@@ -121,6 +121,11 @@ class PhysicsWorld final : public Module {
     void settingsChanged(BodySim& body, bool kinematicChanged);
     // Content set a body's pose through the body.
     void teleport(BodySim& body, Vec3 position, Quat rotation);
+    // Content changed what the next step must pick up: a body's pending forces (the first since
+    // the last step), an object's layer, a volume's shape or surface.
+    void motionPending(BodySim& body);
+    void layerChanged();
+    void shapeChanged();
 
     LayerMatrix layers_;
     std::unique_ptr<Impl> impl_;

@@ -128,7 +128,9 @@ void RigidBody::addForce(Vec3 force, ForceMode mode) {
             sim_->pendingVelocityChange += force;
             break;
     }
+    if (sim_->hasPending) return;
     sim_->hasPending = true;
+    sim_->world->motionPending(*sim_.get());
 }
 
 void RigidBody::addExplosionForce(float strength, Vec3 centre, float radius, float upwards,
@@ -170,7 +172,9 @@ void RigidBody::onDisable() {
 }
 
 void RigidBody::onLayerChanged() {
-    if (sim_) sim_->filterDirty = true;
+    if (!sim_) return;
+    sim_->filterDirty = true;
+    sim_->world->layerChanged();
 }
 
 }  // namespace eng

@@ -16,6 +16,7 @@ namespace eng {
 
 class PhysicsWorld;
 class RigidBody;
+class Transform;
 class Volume;
 struct BodySim;
 
@@ -37,6 +38,7 @@ enum SimKind : int { kVolumeSim = 1, kBodySim = 2 };
 
 struct VolumeSim {
     Volume* volume = nullptr;
+    Transform* transform = nullptr;  // its object's, read every step
     PhysicsWorld* world = nullptr;
     uint32_t serial = 0;  // unique for the world's life; orders contacts
     uint32_t slot = 0;    // index in the world's slot table
@@ -54,16 +56,23 @@ struct VolumeSim {
 };
 
 struct BodySim {
+    // What every step reads first, together: whether content moved it, whether it is awake,
+    // where it stood.
+    Transform* transform = nullptr;  // its object's
+    uint64_t syncedVersion = 0;      // transform version the body last wrote or was placed at
+    std::unique_ptr<btRigidBody> bullet;
+    bool awake = true;  // active after the last step
+    bool filterDirty = false;
+    bool hasPending = false;  // forces or impulses wait for the next step
+    // The last two step poses, for interpolated drawing.
+    Vec3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
+    Quat previousRotation = kIdentityRotation, currentRotation = kIdentityRotation;
     RigidBody* body = nullptr;
     PhysicsWorld* world = nullptr;
     size_t index = 0;
-    bool filterDirty = false;
-    std::unique_ptr<btRigidBody> bullet;
     std::unique_ptr<btCompoundShape> compound;  // when the shape is not one centred volume
     btEmptyShape empty;                         // when it has no solid volume
     std::vector<VolumeSim*> solids;
-    uint64_t syncedVersion = 0;  // transform version the body last wrote or was placed at
-    bool awake = true;           // active after the last step
     Vec3 syncedScale{1, 1, 1};
     float sweepRadius = 0;  // its smallest solid's inner radius; 0 for kinematic bodies
     // Kinematic motion (Bullet derives a kinematic body's velocity from its moves).
@@ -72,10 +81,6 @@ struct BodySim {
     // Forces and impulses since the last step, as velocity terms.
     Vec3 pendingAcceleration{0, 0, 0};
     Vec3 pendingVelocityChange{0, 0, 0};
-    bool hasPending = false;
-    // The last two step poses, for interpolated drawing.
-    Vec3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
-    Quat previousRotation = kIdentityRotation, currentRotation = kIdentityRotation;
     bool drawOverride = false;
 };
 

@@ -54,6 +54,7 @@ void Volume::shapeChanged() {
     if (!sim_) return;
     sim_->shapeDirty = true;
     sim_->placedVersion = ~0ull;
+    sim_->world->shapeChanged();
 }
 
 void Volume::fields(FieldVisitor& v) {
@@ -72,7 +73,9 @@ void Volume::onDisable() {
 }
 
 void Volume::onLayerChanged() {
-    if (sim_) sim_->filterDirty = true;
+    if (!sim_) return;
+    sim_->filterDirty = true;
+    sim_->world->layerChanged();
 }
 
 }  // namespace eng

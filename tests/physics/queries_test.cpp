@@ -43,6 +43,35 @@ TEST(OverlapSphere, FindsEveryVolumeWhoseShapeOverlapsOnAnyLayer) {
     EXPECT_TRUE(t.physics.overlapSphere({0, 50, 0}, 3).empty());
 }
 
+// Volumes without a body are placed in Bullet from a list of their own, which must keep up as
+// volumes leave the world (the last record takes a freed place) and as a body's volume becomes
+// one of them.
+TEST(OverlapSphere, SeesVolumesContentMovedAfterOthersLeftTheWorld) {
+    PhysicsScene t([&](eng::Scene& s) {
+        for (const char* name : {"a", "b", "c", "d"})
+            addBox(s, {100, 0, 0}, {1, 1, 1}, false, 0, name);
+        addBall(s, {100, 0, 0}, 11, "rider").getComponent<eng::RigidBody>()->setUseGravity(false);
+    });
+    eng::Scene& s = t.scene();
+    const auto moveHere = [&](std::initializer_list<const char*> which) {
+        for (const char* name : which) s.find(name)->transform().setPosition({0, 0, 0});
+    };
+    t.step();
+    s.find("a")->getComponent<eng::Volume>()->setEnabled(false);
+    s.find("rider")->getComponent<eng::RigidBody>()->setEnabled(false);
+    t.step();
+    moveHere({"d", "rider"});
+    EXPECT_EQ(names(t.physics.overlapSphere({0, 0, 0}, 1)),
+              (std::vector<std::string>{"d", "rider"}));
+    t.step();
+    s.find("d")->getComponent<eng::Volume>()->setEnabled(false);
+    s.find("b")->getComponent<eng::Volume>()->setEnabled(false);
+    moveHere({"c"});
+    t.step();
+    EXPECT_EQ(names(t.physics.overlapSphere({0, 0, 0}, 1)),
+              (std::vector<std::string>{"c", "rider"}));
+}
+
 struct Blast {
     const char* name;
     eng::Vec3 body;
