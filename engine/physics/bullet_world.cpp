@@ -64,6 +64,17 @@ void BulletWorld::SweepWorld::integrateTransforms(btScalar step) {
     dispatcher_.sweeping = false;
 }
 
+btScalar BulletWorld::ListenedSolver::solveGroup(
+    btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+    btTypedConstraint** constraints, int constraintCount, const btContactSolverInfo& info,
+    btIDebugDraw* debugDrawer, btDispatcher* dispatcher) {
+    const btScalar residual = btSequentialImpulseConstraintSolver::solveGroup(
+        bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info,
+        debugDrawer, dispatcher);
+    if (listener) listener->solved(bodies, bodyCount, manifolds, manifoldCount);
+    return residual;
+}
+
 bool BulletWorld::SolidPairs::needBroadphaseCollision(btBroadphaseProxy* a,
                                                       btBroadphaseProxy* b) const {
     const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);

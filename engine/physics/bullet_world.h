@@ -30,6 +30,18 @@ class LayerDispatcher final : public btCollisionDispatcher {
     bool sweeping = false;
 };
 
+// Told of each group of bodies and contacts Bullet's solver has just solved: those of the awake
+// islands, which are every awake dynamic body's (resting islands are not solved). Called in the
+// step, after the solve.
+class SolveListener {
+  public:
+    virtual void solved(btCollisionObject* const* bodies, int bodyCount,
+                        btPersistentManifold* const* manifolds, int manifoldCount) = 0;
+
+  protected:
+    ~SolveListener() = default;
+};
+
 class BulletWorld {
   public:
     static constexpr int kSolverIterations = 6;
@@ -54,6 +66,9 @@ class BulletWorld {
     // The settings in force, read back from the world, for benchmarks to print.
     std::string settings() const;
 
+    // Who hears of solved contacts (none: nobody).
+    void setSolveListener(SolveListener* listener) { solver_.listener = listener; }
+
   private:
     class SweepWorld final : public btDiscreteDynamicsWorld {
       public:
@@ -77,12 +92,23 @@ class BulletWorld {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    class ListenedSolver final : public btSequentialImpulseConstraintSolver {
+      public:
+        btScalar solveGroup(btCollisionObject** bodies, int bodyCount,
+                            btPersistentManifold** manifolds, int manifoldCount,
+                            btTypedConstraint** constraints, int constraintCount,
+                            const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
+                            btDispatcher* dispatcher) override;
+
+        SolveListener* listener = nullptr;
+    };
+
     btDefaultCollisionConfiguration config_;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
     LayerDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     SolidPairs filter_;
-    btSequentialImpulseConstraintSolver solver_;
+    ListenedSolver solver_;
     SweepWorld world_;
 };
 

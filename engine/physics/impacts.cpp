@@ -13,13 +13,9 @@ float inverseMass(const btCollisionObject* object) {
 }
 }  // namespace
 
-void addImpacts(btDispatcher& dispatcher, Impacts& impacts) {
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        // Bullet solves no contact between two resting objects: what such a contact still holds
-        // is an impulse of an earlier step.
-        if (!manifold->getBody0()->isActive() && !manifold->getBody1()->isActive()) continue;
+void addImpacts(btPersistentManifold* const* manifolds, int count, Impacts& impacts) {
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold* manifold = manifolds[m];
         const float inverse = inverseMass(manifold->getBody0()) + inverseMass(manifold->getBody1());
         if (inverse <= 0) continue;
         for (int c = 0; c < manifold->getNumContacts(); ++c) {

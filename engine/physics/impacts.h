@@ -1,6 +1,6 @@
 #pragma once
 
-class btDispatcher;
+class btPersistentManifold;
 
 namespace eng {
 
@@ -13,7 +13,7 @@ struct Impacts {
     float strongest = 0;  // the largest change of relative speed
 };
 
-// Adds the impacts of the step Bullet has just taken.
-void addImpacts(btDispatcher& dispatcher, Impacts& impacts);
+// Adds the impacts of contacts Bullet has just solved.
+void addImpacts(btPersistentManifold* const* manifolds, int count, Impacts& impacts);
 
 }  // namespace eng

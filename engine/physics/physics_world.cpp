@@ -62,13 +62,25 @@ class LeafVisitor final : public btDbvt::ICollide {
 
 }  // namespace
 
-class PhysicsWorld::Impl {
+class PhysicsWorld::Impl final : public SolveListener {
   public:
     explicit Impl(PhysicsWorld& owner)
         : owner_(owner),
           world_(bullet_.world()),
           dispatcher_(bullet_.dispatcher()),
-          broadphase_(bullet_.broadphase()) {}
+          broadphase_(bullet_.broadphase()) {
+        // Only contacts Bullet solves can knock: those between resting objects hold impulses of
+        // earlier steps, and are not even looked at.
+        bullet_.setSolveListener(this);
+    }
+
+    void solved(btCollisionObject* const* bodies, int bodyCount,
+                btPersistentManifold* const* manifolds, int manifoldCount) override {
+        for (int i = 0; i < bodyCount; ++i)
+            if (bodies[i]->getUserIndex() == kBodySim)
+                watch(*static_cast<BodySim*>(bodies[i]->getUserPointer()));
+        addImpacts(manifolds, manifoldCount, impacts_);
+    }
 
     ~Impl() {
         // Components may outlive the world: unlink them, then take every object out of Bullet
@@ -209,6 +221,7 @@ class PhysicsWorld::Impl {
         if (sim.drawOverride) body.transform().setDrawOverride(std::nullopt);
         if (body.isKinematic()) std::erase(kinematics_, &sim);
         if (sim.hasPending) std::erase(pending_, &sim);
+        if (sim.watchedIn == watchRound_) std::erase(watched_, &sim);
         body.sim_.set(nullptr);
         eraseRecord(bodies_, sim.index);
     }
@@ -434,6 +447,7 @@ class PhysicsWorld::Impl {
         bullet.setInterpolationWorldTransform(pose);
         bullet.activate(true);
         sim.awake = true;
+        watch(sim);
         if (bullet.getBroadphaseHandle()) world_.updateSingleAabb(&bullet);
         sim.previousPosition = sim.currentPosition = position;
         sim.previousRotation = sim.currentRotation = rotation;
@@ -648,7 +662,6 @@ class PhysicsWorld::Impl {
         for (int i = 0; i < substeps; ++i) {
             moveKinematics(substep);
             world_.stepSimulation(substep, 0);
-            addImpacts(*world_.getDispatcher(), impacts_);
         }
         boxesFresh_ = false;
     }
@@ -665,15 +678,31 @@ class PhysicsWorld::Impl {
         }
     }
 
+    // Lists a body for the next pose write-back.
+    void watch(BodySim& sim) {
+        if (sim.watchedIn == watchRound_) return;
+        sim.watchedIn = watchRound_;
+        watched_.push_back(&sim);
+    }
+
+    // The bodies that can have moved since the last write-back: those awake then, those Bullet
+    // solved in the step (every awake dynamic body), the kinematic ones and those content placed.
+    // A body stays listed while awake, and for one write-back after it fell asleep, which makes
+    // its previous pose its current one. Any other body lies asleep where it was.
     void writeBack() {
-        for (auto& owned : bodies_) {
-            BodySim& sim = *owned;
+        for (BodySim* kinematic : kinematics_) watch(*kinematic);
+        writing_.swap(watched_);
+        watched_.clear();
+        ++watchRound_;
+        for (BodySim* listed : writing_) {
+            BodySim& sim = *listed;
             sim.previousPosition = sim.currentPosition;
             sim.previousRotation = sim.currentRotation;
             // Bodies woken in this step moved in it, and so did those that fell asleep in it.
             const bool wasAwake = sim.awake;
             sim.awake = sim.bullet->isActive();
             if (!wasAwake && !sim.awake) continue;
+            watch(sim);
             const btTransform& pose = sim.bullet->getWorldTransform();
             sim.currentPosition = fromBullet(pose.getOrigin());
             sim.currentRotation = glm::normalize(fromBullet(pose.getRotation()));
@@ -682,6 +711,7 @@ class PhysicsWorld::Impl {
             t.setRotation(sim.currentRotation);
             sim.syncedVersion = t.version();
         }
+        writing_.clear();
     }
 
     // Broadphase boxes at the step's final poses (Bullet refreshes them at the next step's start).
@@ -771,6 +801,9 @@ class PhysicsWorld::Impl {
     std::vector<VolumeSim*> standalone_;  // those with their own object, in record order
     std::vector<BodySim*> kinematics_;
     std::vector<BodySim*> pending_;  // bodies with forces or impulses for the next step
+    std::vector<BodySim*> watched_;  // for the next pose write-back (watchRound_)
+    std::vector<BodySim*> writing_;  // the list being written back, kept for its memory
+    uint32_t watchRound_ = 1;
     bool filtersDirty_ = false;      // a layer changed since the last step
     bool shapesDirty_ = false;       // a volume's shape or surface changed since the last step
     std::vector<VolumeSim*> slots_;  // slot → live record, for contacts that outlive one

@@ -64,6 +64,7 @@ struct BodySim {
     bool awake = true;  // active after the last step
     bool filterDirty = false;
     bool hasPending = false;  // forces or impulses wait for the next step
+    uint32_t watchedIn = 0;   // the pose write-back round that looks at it
     // The last two step poses, for interpolated drawing.
     Vec3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
     Quat previousRotation = kIdentityRotation, currentRotation = kIdentityRotation;
