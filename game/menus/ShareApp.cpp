@@ -17,10 +17,6 @@ void ShareApp::PP() {
     scene().engine().platform().openUrl(std::string(kPrivacyPolicyUrl));
 }
 
-void ShareApp::onStart() {
-    if (obj_quit && !scene().engine().platform().canQuit()) obj_quit->setActive(false);
-}
-
 void ShareApp::Quit() {
     scene().engine().platform().quit();
 }

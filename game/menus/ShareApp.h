@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/ref.h"
 #include "game/menus/page_addresses.h"
 
 namespace ruzar {
@@ -23,18 +21,12 @@ class ShareApp final : public eng::Behaviour<ShareApp> {
     void rate();
     // Bound to the privacy-policy button.
     void PP();
-    // Bound to the quit button.
+    // Bound to the quit button, which the menu has only where the platform can quit.
     void Quit();
-    // Where the platform cannot quit (a browser page) the quit button is hidden: it would only
-    // leave a dead page.
-    void onStart() override;
-
-    eng::Ref<eng::GameObject> obj_quit;  // the quit button, when the menu has one
 
     void fields(eng::FieldVisitor& v) override {
         v.visit("subject", subject);
         v.visit("body", body);
-        v.visit("obj_quit", obj_quit);
     }
 };
 

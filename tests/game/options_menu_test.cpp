@@ -1,7 +1,9 @@
 // The title screen's options menu and its services, through taps on the real game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/menus/ShareApp.h"
 #include "game/menus/page_addresses.h"
@@ -69,14 +71,42 @@ TEST_F(OptionsMenu, RatePrivacyAndQuitGoThroughThePlatform) {
     EXPECT_TRUE(device().shared.empty());
 }
 
-// A browser page cannot end itself: its menu offers no quit (tapping it left a dead page).
-class OptionsMenuWithoutQuit : public PlayTest {};
+// A browser page cannot end itself: its menu offers no quit (tapping it left a dead page), and
+// the panel closes up under its last row instead of keeping the quit row's space empty.
+class OptionsMenuWithoutQuit : public PlayTest {
+  protected:
+    // Where `element` showed in the last frame's layout: its top and bottom, in pixels.
+    std::pair<float, float> verticalSpan(const eng::GameObject& element) {
+        for (const eng::UiElement& e : ui.layout().elements()) {
+            if (e.object != &element) continue;
+            const float a = (e.toOutput * eng::Vec4(e.rectMin, 0, 1)).y;
+            const float b = (e.toOutput * eng::Vec4(e.rectMin + e.rectSize, 0, 1)).y;
+            return {std::min(a, b), std::max(a, b)};
+        }
+        ADD_FAILURE() << element.name() << " is not on the screen";
+        return {0, 0};
+    }
+};
 
-TEST_F(OptionsMenuWithoutQuit, HidesTheQuitRowAndKeepsTheOthers) {
+TEST_F(OptionsMenuWithoutQuit, HasNoQuitRowAndThePanelEndsUnderItsLastRow) {
     platform.headless.quitAllowed = false;
     startLevel(0);
-    EXPECT_FALSE(object("OptionsCanvas/Menu/Panel/Quit").activeSelf());
-    EXPECT_TRUE(object("OptionsCanvas/Menu/Panel/Rate").activeSelf());
+    frames(20);
+    press(onScreen(*game().obj_option));
+    frames(1);
+    release();
+    frames(2);
+    EXPECT_EQ(scene().find("OptionsCanvas/Menu/Panel/Quit"), nullptr);
+    const auto rate = verticalSpan(object("OptionsCanvas/Menu/Panel/Rate"));
+    const auto privacy = verticalSpan(object("OptionsCanvas/Menu/Panel/PrivacyPolicy"));
+    const auto version = verticalSpan(object("OptionsCanvas/Menu/Panel/Version"));
+    const auto panel = verticalSpan(object("OptionsCanvas/Menu/Panel"));
+    const float rowStep = privacy.first - rate.first;
+    ASSERT_GT(rowStep, 0) << "the rows run down the screen";
+    EXPECT_GT(version.first, privacy.second) << "the version is under the last row";
+    EXPECT_LT(version.first - privacy.second, rowStep / 2) << "no empty row above the version";
+    EXPECT_GT(panel.second, version.second) << "the panel holds the version";
+    EXPECT_LT(panel.second - version.second, rowStep / 2) << "no empty row under the version";
 }
 
 TEST_F(OptionsMenu, TheVibrationRowTogglesTheSettingShowsItAndSavesIt) {
