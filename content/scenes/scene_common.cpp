@@ -101,11 +101,12 @@ void addFadeOverlay(eng::Scene& scene) {
 void addPlatformNotice(eng::Scene& scene) {
     eng::Transform& canvas = addCanvas(scene, "NoticeCanvas", kNoticeSortingOrder);
     auto& notice = canvas.gameObject().addComponent<eng::PlatformNotice>();
+    // Low enough to clear the options panel, the tallest thing a notice comes up over.
     eng::Image& panel = ui::panel(scene, "Notice", canvas,
-                                  ui::at(ui::kBottomCentre, {0, 115}, {360, 90}), ui::kDimColour);
+                                  ui::at(ui::kBottomCentre, {0, 80}, {360, 76}), ui::kDimColour);
     panel.gameObject().setActive(false);
     notice.panel = &panel.gameObject();
-    notice.text = &ui::text(scene, "Text", panel.transform(), ui::fill(), "", 44);
+    notice.text = &ui::text(scene, "Text", panel.transform(), ui::fill(), "", 40);
 }
 
 }  // namespace ruzar
