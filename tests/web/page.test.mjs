@@ -2,8 +2,8 @@
 // reloads, setting an unreadable one aside.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browser, canvasColours, phonePage, saveCopies, saveDir, serveAndLaunch, until, url,
-  waitForLine, waitForPicture } from './page_driver.mjs';
+import { browser, canvasColours, phonePage, saveCopies, saveDir, serveAndLaunch, settledReport,
+  tapButton, until, url, waitForLine, waitForPicture } from './page_driver.mjs';
 
 serveAndLaunch();
 
@@ -109,12 +109,16 @@ test('the phone buzzes when a bridge opens, and the game\'s info lines are info'
 });
 
 // The options button at the top left of the title, then SHARE in the menu, on the 390 x 844 page.
+// Taps the options button, then the menu's SHARE row, where the game says it drew them.
 async function shareFromTheMenu(page) {
   await page.goto(url);
   await waitForPicture(page);
-  await page.touchscreen.tap(60, 55);
-  await page.waitForTimeout(1000);  // the menu pops in
-  await page.touchscreen.tap(195, 450);
+  await tapButton(page, (await settledReport(page)).buttons.find((b) => b.path.endsWith('/Options')));
+  const menu = await until('the options menu', async () => {
+    const now = await settledReport(page);
+    return now.buttons.some((b) => b.path.endsWith('/Menu/Panel/Share')) && now;
+  });
+  await tapButton(page, menu.buttons.find((b) => b.path.endsWith('/Menu/Panel/Share')));
 }
 
 test('SHARE hands the link to the share sheet, or copies it where there is none', async () => {

@@ -1,5 +1,6 @@
 // Serves the web build on 127.0.0.1 and opens it in Debian's headless Chromium (SwiftShader's
 // WebGL 2), as a phone held upright with a touch screen.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { after, before } from 'node:test';
@@ -150,4 +151,46 @@ export function saveCopies(page, name = 'data2.dat') {
     });
     return { memory, stored };
   }, { dir: saveDir, name });
+}
+
+// The canvas buffer beside its CSS box and the page's pixel ratio.
+export const canvasBox = (page) => page.evaluate(() => {
+  const c = document.getElementById('canvas');
+  const box = c.getBoundingClientRect();
+  return { width: c.width, height: c.height, left: box.left, top: box.top, cssWidth: box.width,
+    cssHeight: box.height, ratio: devicePixelRatio };
+});
+
+// What the game showed in its last frame (app/page_report.h).
+export async function gameReport(page) {
+  await page.evaluate(() => { if (!Module.ruzarReport) Module.ruzarReport = true; });
+  return until('the game\'s report', () => page.evaluate(() =>
+    typeof Module.ruzarReport === 'object' ? Module.ruzarReport : null));
+}
+
+// The report once the buttons stand still (panels pop in, items appear one by one).
+export async function settledReport(page, timeout = 30000) {
+  let last = '';
+  return until('the buttons to settle', async () => {
+    const report = await gameReport(page);
+    const now = JSON.stringify(report.buttons);
+    const settled = now === last && report.buttons.length > 0;
+    last = now;
+    if (!settled) await page.waitForTimeout(250);
+    return settled && report;
+  }, timeout);
+}
+
+// Taps the centre of a reported button, in CSS pixels; resolves once the game clicked one.
+export async function tapButton(page, button) {
+  const box = await canvasBox(page);
+  const before = (await gameReport(page)).taps;
+  const [x, y, w, h] = button.rect;
+  await page.touchscreen.tap(box.left + ((x + w / 2) * box.cssWidth) / box.width,
+    box.top + ((y + h / 2) * box.cssHeight) / box.height);
+  const report = await until(`a click of ${button.path}`, async () => {
+    const now = await gameReport(page);
+    return now.taps > before && now;
+  }, 10000);
+  assert.equal(report.lastTap, button.path, 'the tap reached the button drawn there');
 }

@@ -3,39 +3,10 @@
 // the title, in the options menu and on a result panel.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browser, canvasColours, phone, phonePage, serveAndLaunch, tablet, until, url,
-  waitForPicture } from './page_driver.mjs';
+import { browser, canvasBox, canvasColours, gameReport, phone, phonePage, serveAndLaunch,
+  settledReport, tablet, tapButton, until, url, waitForPicture } from './page_driver.mjs';
 
 serveAndLaunch();
-
-
-// The canvas buffer beside its CSS box and the page's pixel ratio.
-const canvasBox = (page) => page.evaluate(() => {
-  const c = document.getElementById('canvas');
-  const box = c.getBoundingClientRect();
-  return { width: c.width, height: c.height, left: box.left, top: box.top, cssWidth: box.width,
-    cssHeight: box.height, ratio: devicePixelRatio };
-});
-
-// What the game showed in its last frame (app/page_report.h).
-async function gameReport(page) {
-  await page.evaluate(() => { if (!Module.ruzarReport) Module.ruzarReport = true; });
-  return until('the game\'s report', () => page.evaluate(() =>
-    typeof Module.ruzarReport === 'object' ? Module.ruzarReport : null));
-}
-
-// The report once the buttons stand still (panels pop in, items appear one by one).
-async function settledReport(page, timeout = 30000) {
-  let last = '';
-  return until('the buttons to settle', async () => {
-    const report = await gameReport(page);
-    const now = JSON.stringify(report.buttons);
-    const settled = now === last && report.buttons.length > 0;
-    last = now;
-    if (!settled) await page.waitForTimeout(250);
-    return settled && report;
-  }, timeout);
-}
 
 // The buffer, the CSS box times the ratio and the game's screen are the same size.
 async function assertSizesAgree(page, label) {
@@ -45,20 +16,6 @@ async function assertSizesAgree(page, label) {
     [Math.floor(box.cssWidth * box.ratio), Math.floor(box.cssHeight * box.ratio)],
     `${label}: the canvas buffer has the device's pixels`);
   assert.deepEqual(report.screen, [box.width, box.height], `${label}: the game draws the whole buffer`);
-}
-
-// Taps the centre of a reported button, in CSS pixels; resolves once the game clicked one.
-async function tapButton(page, button) {
-  const box = await canvasBox(page);
-  const before = (await gameReport(page)).taps;
-  const [x, y, w, h] = button.rect;
-  await page.touchscreen.tap(box.left + ((x + w / 2) * box.cssWidth) / box.width,
-    box.top + ((y + h / 2) * box.cssHeight) / box.height);
-  const report = await until(`a click of ${button.path}`, async () => {
-    const now = await gameReport(page);
-    return now.taps > before && now;
-  }, 10000);
-  assert.equal(report.lastTap, button.path, 'the tap reached the button drawn there');
 }
 
 const paths = (report) => report.buttons.map((b) => b.path).sort().join(' ');
