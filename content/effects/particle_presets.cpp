@@ -169,9 +169,33 @@ constexpr eng::ParticlePreset kPresets[] = {
      .shape = ParticleShape::SoftDisc,
      .rainbow = false,
      .colorJitter = 0.2f},
+    // Suction: bright glints drawn in from the pull zone's rim to its centre, moving with the
+    // zone, and faded out as they reach the intake. Few and small, for the software rasteriser.
+    {.burst = 12,
+     .rate = 52,
+     .duration = 1,
+     .lifetimeMin = 0.6f,
+     .lifetimeMax = 0.8f,
+     .speedMin = 0.2f,
+     .speedMax = 0.8f,
+     .direction = {0, 1, 0},
+     .spread = 1,
+     .spawnRadius = 0.5f,
+     .ringRadius = 6.6f,
+     .inwardSpeed = 8.5f,
+     .sizeMin = 1.0f,
+     .sizeMax = 1.5f,
+     .endSize = 0.35f,
+     .gravity = 0,
+     .drag = 0,
+     .spinMax = 120,
+     .followsEffect = true,
+     .shape = ParticleShape::Star,
+     .rainbow = false,
+     .colorJitter = 0.1f},
 };
 
-static_assert(std::size(kPresets) == static_cast<size_t>(Effect::Flame) + 1,
+static_assert(std::size(kPresets) == static_cast<size_t>(Effect::Suction) + 1,
               "every effect has its tuning");
 
 }  // namespace

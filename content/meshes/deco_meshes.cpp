@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/meshes/beach_items.h"
+#include "content/meshes/floaty_meshes.h"
 #include "content/meshes/model_kit.h"
 #include "content/meshes/tree_models.h"
 #include "content/textures/noise.h"
@@ -69,41 +70,69 @@ void placeProp(eng::Mesh& m, Scatter& rnd, const SetRecipe& recipe, const eng::M
     }
 }
 
-}  // namespace
+constexpr float kRail = 0.4f;        // the rail's outer face beyond the track's edge
+constexpr float kFloatyRoom = 3.5f;  // kept free along the track on either side of a floaty
+constexpr float kStageHalf = 95.0f;  // islands keep within the stage's ground, short of the cup
+constexpr float kFrondReach = 4.0f;  // how far a palm's fronds may reach past its island
 
-std::string decoSetName(int index) {
-    return "deco_set_" + std::to_string(index);
+struct Span {
+    float lo, hi;
+};
+
+// The islands of one side (-1 or +1), end to end along the track with water between, each its
+// own size and distance from the rail, none over a span that must stay free.
+std::vector<Island> islandsAlong(Scatter& rnd, float side) {
+    std::vector<Span> free;
+    for (const FloatySpot& f : kFloatySpots)
+        if (f.side == side) free.push_back({f.z - kFloatyRoom, f.z + kFloatyRoom});
+    if (side < 0) free.push_back({-kDecoHouseRoom - kFrondReach, kDecoHouseRoom + kFrondReach});
+
+    std::vector<Island> islands;
+    float z = -kStageHalf + rnd.range(0, 8);
+    for (;;) {
+        const float rx = rnd.range(4, 6.5f), rz = rnd.range(6, 10);
+        if (z + 2 * rz > kStageHalf) break;
+        bool clear = true;
+        for (const Span& f : free) {
+            if (z < f.hi && z + 2 * rz > f.lo) {
+                z = f.hi + rnd.range(0.5f, 2);
+                clear = false;
+                break;
+            }
+        }
+        if (!clear) continue;
+        const float inner = kRail + kDecoRailClearance + rnd.range(0, 2.5f);
+        islands.push_back({side * (inner + rx), z + rz, rx, rz});
+        z += 2 * rz + rnd.range(5, 14);
+    }
+    return islands;
 }
 
-ScenePiece makeDecoSet(int index) {
-    const SetRecipe& recipe = kRecipes[index];
-    Scatter rnd(recipe.seed);
-    auto m = newModel(decoSetName(index));
+}  // namespace
 
-    // Islands down both sides; the -x side skips the middle, where a house may stand.
-    std::vector<Island> islands;
-    for (float side : {-1.0f, 1.0f}) {
-        for (float z = -86; z <= 86; z += rnd.range(34, 44)) {
-            if (side < 0 && std::fabs(z) < 27) continue;
-            const float rx = rnd.range(5, 8), rz = rnd.range(8, 13);
-            islands.push_back({side * (26 + rx + rnd.range(0, 6)), z + rnd.range(-4, 4), rx, rz});
-        }
-    }
-    for (const Island& is : islands) {
+std::string decoSideName(int index, float side) {
+    return "deco_set_" + std::to_string(index) + (side < 0 ? "_left" : "_right");
+}
+
+// Each side draws from its own numbers, so that either can be made without the other.
+std::shared_ptr<eng::Mesh> makeDecoSide(int index, float side) {
+    const SetRecipe& recipe = kRecipes[index];
+    Scatter rnd(recipe.seed * 2 + (side < 0 ? 0 : 1));
+    auto m = newModel(decoSideName(index, side));
+    for (const Island& is : islandsAlong(rnd, side)) {
         addSandIsland(*m, at({is.x, 0, is.z}), is.rx, is.rz);
         const int props = 2 + rnd.index(3);
-        const float outward = is.x > 0 ? 1.0f : -1.0f;
         for (int p = 0; p < props; ++p) {
             // On the outer half of the mound's flat top, so palms and parasols overhang the
             // sand rather than the track; turned so that a palm leans away from the track.
             const float a = rnd.range(-1.4f, 1.4f), r = std::sqrt(rnd.next()) * 0.6f;
-            const Vec3 spot(is.x + outward * std::cos(a) * r * is.rx, 0.32f,
+            const Vec3 spot(is.x + side * std::cos(a) * r * is.rx, 0.32f,
                             is.z + std::sin(a) * r * is.rz);
-            const float yaw = (outward > 0 ? 0.0f : 180.0f) + rnd.range(-50, 50);
+            const float yaw = (side > 0 ? 0.0f : 180.0f) + rnd.range(-50, 50);
             placeProp(*m, rnd, recipe, at(spot, {0, yaw, 0}));
         }
     }
-    return {m, eng::meshBounds(*m).size()};
+    return m;
 }
 
 }  // namespace ruzar

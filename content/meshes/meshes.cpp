@@ -33,7 +33,11 @@ GameMeshes build() {
     m.bridge = drawn("bridge", makeBridge);
     fill<FloatyKind>(m.floaties, makeFloaty);
     fill<int>(m.decoSets, [](int set) {
-        return drawn(decoSetName(set), [set] { return makeDecoSet(set).mesh; });
+        const auto side = [set](float which) {
+            return drawn(decoSideName(set, which),
+                         [set, which] { return makeDecoSide(set, which); });
+        };
+        return DecoSet{side(-1), side(1)};
     });
     fill<EndPieceKind>(m.endPieces, makeEndPiece);
     fill<HouseKind>(m.houses, makeHouse);
@@ -78,7 +82,10 @@ std::vector<const eng::Mesh*> GameMeshes::all() const {
         add(p);
     for (const auto& s : skinAddOns) add(s);
     for (const auto& p : floaties) add(p.mesh);
-    for (const auto& d : decoSets) add(d);
+    for (const auto& d : decoSets) {
+        add(d.left);
+        add(d.right);
+    }
     for (const auto& p : endPieces) add(p.mesh);
     for (const auto& h : houses)
         for (const auto& part : {h.walls, h.roof, h.trim}) add(part);

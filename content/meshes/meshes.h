@@ -39,8 +39,8 @@ struct GameMeshes {
     std::shared_ptr<eng::Mesh> unitBox, sideWall, waterSurface, cupBody, bridge;
 
     // Palette-painted scenery (the scenery material, textures t_normal ... t_blue).
-    std::array<ScenePiece, kFloatyKinds> floaties;               // floaty_meshes.h, by FloatyKind
-    std::array<std::shared_ptr<eng::Mesh>, kDecoSets> decoSets;  // deco_meshes.h
+    std::array<ScenePiece, kFloatyKinds> floaties;  // floaty_meshes.h, by FloatyKind
+    std::array<DecoSet, kDecoSets> decoSets;        // deco_meshes.h
     // end_piece_meshes.h, by EndPieceKind: Beach for the end pieces below level index 30,
     // Boardwalk for the house tiers, Forest for the forest tier.
     std::array<ScenePiece, kEndPieceKinds> endPieces;

@@ -151,17 +151,9 @@ eng::Text& addCounter(eng::Scene& s, eng::Transform& parent, Vec3 at) {
 // so they keep their distance from the wall on every stage. Only kinds that still look right
 // when widened.
 void addFloaties(eng::Scene& s, eng::Transform& gap, const TrackMaterials& m) {
-    constexpr float kBesideTrack = kTrackWidth / 2 + 4.5f;
-    const struct {
-        FloatyKind kind;
-        float side, z, yaw;
-    } floaties[] = {
-        {FloatyKind::SwimRing, -1, -70, 0},     {FloatyKind::AirMattress, 1, -40, 25},
-        {FloatyKind::Buoy, -1, -5, 0},          {FloatyKind::SwimRing, 1, 25, 0},
-        {FloatyKind::AirMattress, -1, 55, -20}, {FloatyKind::Buoy, 1, 80, 0},
-    };
+    constexpr float kBesideTrack = kTrackWidth / 2 + kFloatyBeyondEdge;
     const GameMeshes& meshes = gameMeshes();
-    for (const auto& f : floaties) {
+    for (const FloatySpot& f : kFloatySpots) {
         eng::GameObject& piece =
             meshObject(s, "Floaty", &gap, meshes.floaties[static_cast<size_t>(f.kind)].mesh,
                        m.scenery, {f.side * kBesideTrack, kWaterLevel, f.z});
@@ -314,10 +306,12 @@ void addPatternTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
 
 void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m) {
     const GameMeshes& meshes = gameMeshes();
+    // A decoration piece is its two sides, which the builder stands on the stage's edges.
     for (int i = 0; i < kDecoSets; ++i) {
         eng::GameObject& deko = s.createTemplate("Deko " + std::to_string(i));
-        deko.addComponent<eng::MeshFilter>().mesh = meshes.decoSets[static_cast<size_t>(i)];
-        deko.addComponent<eng::MeshRenderer>().material = m.scenery;
+        const DecoSet& set = meshes.decoSets[static_cast<size_t>(i)];
+        meshObject(s, "Left", &deko.transform(), set.left, m.scenery);
+        meshObject(s, "Right", &deko.transform(), set.right, m.scenery);
         game.pref_deko.emplace_back(&deko);
     }
     // Houses and forest strips stand at their stage root's height; their models sit at the
@@ -356,8 +350,9 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
     }
 }
 
-// The pull zone's look: a soft field on the ground over the zone's reach and rings that close in
-// on its centre. Under the zone, so it follows its place, size and activation.
+// The pull zone's look: a soft field on the ground over the zone's reach, rings that close in
+// on its centre and specks drawn in with them. Under the zone, so it follows its place, size and
+// activation.
 void addPullField(eng::Scene& s, eng::Transform& zone) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& fieldObject = s.create("Field", &zone);
@@ -378,6 +373,11 @@ void addPullField(eng::Scene& s, eng::Transform& zone) {
         look.mat_rings.push_back(ring);
     }
     look.fl_radius = kPullZoneRadius;
+    // Specks streaming in from the rim, a little above the sand so that none sinks into it.
+    eng::ParticleEffect& specks = effect(s, "Suction", fieldObject.transform(), {0, 0.5f, 0},
+                                         Effect::Suction, {0.6f, 0.95f, 1, 1});
+    specks.looping = true;
+    specks.playOnAwake = true;
 }
 
 // The growth's burst: gold stars thrown up and out from the machine, around it rather than

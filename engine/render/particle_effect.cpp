@@ -60,12 +60,22 @@ void ParticleEffect::play() {
     }
 }
 
+void ParticleEffect::follow(Vec3 origin) {
+    if (tuning().followsEffect) {
+        const Vec3 moved = origin - lastOrigin_;
+        for (Particle& particle : particles_) particle.position += moved;
+    }
+    lastOrigin_ = origin;
+}
+
 void ParticleEffect::emit(int count) {
     const ParticlePreset& p = tuning();
     const Mat4 world = transform().drawMatrix();
     const Vec3 origin(world[3]);
+    follow(origin);
     const float scale = maxComponent(transform().lossyScale());
     const Vec3 mainDirection = glm::normalize(Vec3(world * Vec4(p.direction, 0)));
+    const Vec3 across = glm::normalize(Vec3(world[0])), along = glm::normalize(Vec3(world[2]));
     for (int i = 0; i < count; ++i) {
         // A random direction blended towards the main one by the spread.
         const float z = random01() * 2 - 1;
@@ -83,8 +93,14 @@ void ParticleEffect::emit(int count) {
             color = {std::min(color.r * k, 1.0f), std::min(color.g * k, 1.0f),
                      std::min(color.b * k, 1.0f), color.a};
         }
+        Vec3 start = origin;
+        if (p.ringRadius > 0) {
+            const float around = random01() * 6.2831853f;
+            start +=
+                (across * std::cos(around) + along * std::sin(around)) * (p.ringRadius * scale);
+        }
         Particle particle;
-        particle.position = origin + any * (p.spawnRadius * scale * random01());
+        particle.position = start + any * (p.spawnRadius * scale * random01());
         particle.velocity =
             direction * (p.speedMin + (p.speedMax - p.speedMin) * random01()) * scale;
         particle.color = color;
@@ -100,6 +116,8 @@ void ParticleEffect::emit(int count) {
 void ParticleEffect::onFrame() {
     const float dt = scene().engine().time().deltaTime;
     const ParticlePreset& p = tuning();
+    const Vec3 origin(transform().drawMatrix()[3]);
+    follow(origin);
 
     if (playing_) {
         if (p.rate > 0) {
@@ -113,12 +131,19 @@ void ParticleEffect::onFrame() {
     }
 
     const float keep = std::max(0.0f, 1 - p.drag * dt);
+    const float inward = p.inwardSpeed * maxComponent(transform().lossyScale()) * dt;
     for (Particle& particle : particles_) {
         particle.age += dt;
         particle.velocity.y -= p.gravity * dt;
         particle.velocity *= keep;
         particle.position += particle.velocity * dt;
         particle.rotation += particle.spin * dt;
+        if (inward > 0) {
+            const Vec3 toCentre = origin - particle.position;
+            const float distance = glm::length(toCentre);
+            particle.position =
+                distance <= inward ? origin : particle.position + toCentre * (inward / distance);
+        }
     }
     std::erase_if(particles_, [](const Particle& q) { return q.age >= q.lifetime; });
 }

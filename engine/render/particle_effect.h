@@ -12,7 +12,8 @@ namespace eng {
 
 // A particle effect simulated on the CPU every frame (also headless) and drawn as camera-facing
 // quads. Particles start at the object's drawn position and then move in world space, so a
-// moving effect leaves its dust behind. The object's scale scales sizes and speeds.
+// moving effect leaves its dust behind (unless its tuning has them follow it). The object's
+// scale scales sizes, distances and speeds.
 class ParticleEffect final : public Behaviour<ParticleEffect> {
   public:
     struct Particle {
@@ -63,13 +64,16 @@ class ParticleEffect final : public Behaviour<ParticleEffect> {
 
   private:
     void emit(int count);
+    // Moves the particles with the effect when its tuning says so; `origin` is where it is now.
+    void follow(Vec3 origin);
     float random01();
 
     std::vector<Particle> particles_;
     bool playing_ = false;
     float playTime_ = 0;
     float emitDebt_ = 0;
-    uint32_t rng_ = 0;  // 0: not seeded yet
+    Vec3 lastOrigin_{0};  // where the effect was when its particles last followed it
+    uint32_t rng_ = 0;    // 0: not seeded yet
 };
 
 }  // namespace eng

@@ -17,11 +17,20 @@ struct ParticlePreset {
     Vec3 direction{0, 1, 0};  // main direction of launch
     float spread = 0;         // 0: along `direction` .. 1: any direction
     float spawnRadius = 0;    // particles start within this sphere around the effect
+    // Above 0: particles start on a ring of this radius in the effect's ground plane (each
+    // still jittered by `spawnRadius`), as around the rim of a zone.
+    float ringRadius = 0;
+    // Speed towards the effect's centre, on top of the launch velocity; a particle that
+    // reaches the centre stays there, so an inward effect never overshoots.
+    float inwardSpeed = 0;
     float sizeMin = 0, sizeMax = 0;
     float endSize = 1;  // size at the end of life, as a factor of the start size
     float gravity = 0;  // downward acceleration
     float drag = 0;     // velocity lost per second, as a fraction
     float spinMax = 0;  // degrees per second, either way
+    // Particles move with the effect as well as by their own motion, so an effect that travels
+    // keeps them about itself rather than leaving them behind.
+    bool followsEffect = false;
     ParticleShape shape = ParticleShape::SoftDisc;
     bool rainbow = false;   // each particle a bright random hue instead of the start colour
     float colorJitter = 0;  // random brightness change of the start colour, 0..1

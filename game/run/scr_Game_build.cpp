@@ -74,6 +74,11 @@ void scr_Game::SpawnStage(int i) {
         eng::Transform& deko = s.instantiate(*pick(s.engine().random(), pref_deko)).transform();
         deko.setParent(&stage, false);
         deko.setLocalPosition({0, kRootToGround + kWaterLevel, 0});
+        // Its two sides stand on the stage's edges, so the islands keep close to the rails
+        // however wide the stage is.
+        const float edge = stageWidth(i) / 2;
+        deko.child(0)->setLocalPosition({-edge, 0, 0});
+        deko.child(1)->setLocalPosition({edge, 0, 0});
     }
     // Side pieces alternate sides, the first on -x; the second is turned to face the track.
     float side = 1;

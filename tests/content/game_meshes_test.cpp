@@ -33,7 +33,8 @@ std::vector<Entry> allMeshes(const ruzar::GameMeshes& m) {
     for (const auto& s : m.skinAddOns) add(s);
     for (const auto& p : {m.unitBox, m.sideWall, m.waterSurface, m.cupBody, m.bridge}) add(p);
     for (const auto& p : m.floaties) add(p.mesh);
-    for (const auto& d : m.decoSets) add(d);
+    for (const auto& set : m.decoSets)
+        for (const auto& side : {set.left, set.right}) add(side);
     for (const auto& p : m.endPieces) add(p.mesh, {1, 1, p.size.z});
     for (const auto& h : m.houses)
         for (const auto& part : {h.walls, h.roof, h.trim}) add(part, {h.size.x, 1, 1});
@@ -160,21 +161,35 @@ TEST(GameMeshes, MachinePartsStandOnTheGroundWithinTheSteeringMargin) {
 }
 
 TEST(GameMeshes, ScatteredSceneryComesOutTheSameEveryTime) {
-    const auto deco = ruzar::makeDecoSet(1);
-    EXPECT_EQ(deco.mesh->positions, ruzar::makeDecoSet(1).mesh->positions);
-    EXPECT_NE(deco.mesh->positions, ruzar::makeDecoSet(2).mesh->positions);
+    const auto deco = ruzar::makeDecoSide(1, -1);
+    EXPECT_EQ(deco->positions, ruzar::makeDecoSide(1, -1)->positions);
+    EXPECT_NE(deco->positions, ruzar::makeDecoSide(2, -1)->positions);
+    EXPECT_NE(deco->positions, ruzar::makeDecoSide(1, 1)->positions);
     const auto forest = ruzar::makeForest(ruzar::ForestKind::Palms);
     EXPECT_EQ(forest.chunks[1].leaves->positions,
               ruzar::makeForest(ruzar::ForestKind::Palms).chunks[1].leaves->positions);
 }
 
-TEST(GameMeshes, DecorationLeavesRoomForTheTrackAndTheHouse) {
+// Each side is measured outwards from the track's edge: nothing on the rail or inside it, nothing
+// past the stage's end where the cup is, the left side clear of the house, and no sand, towel or
+// ball where a floaty bobs.
+TEST(GameMeshes, DecorationLeavesRoomForTheTrackTheHouseAndTheFloaties) {
+    constexpr float kFromEdge = 0.4f + ruzar::kDecoRailClearance;
     for (const auto& set : ruzar::gameMeshes().decoSets) {
-        const eng::Mesh& m = set->drawn();
-        for (const Vec3 p : m.positions) {
-            ASSERT_GE(std::abs(p.x), 25.0f - 1e-3f) << m.name() << " reaches onto the widest track";
-            if (p.x < 0) {
-                ASSERT_GE(std::abs(p.z), 14.0f) << m.name() << " stands where the house goes";
+        for (const float side : {-1.0f, 1.0f}) {
+            const eng::Mesh& m = (side < 0 ? set.left : set.right)->drawn();
+            for (const Vec3 p : m.positions) {
+                ASSERT_GE(side * p.x, kFromEdge - 1e-3f) << m.name() << " reaches onto the rail";
+                ASSERT_LE(std::abs(p.z), 100.0f) << m.name() << " runs past the stage";
+                if (side < 0) {
+                    ASSERT_GE(std::abs(p.z), ruzar::kDecoHouseRoom)
+                        << m.name() << " stands where the house goes";
+                }
+                for (const ruzar::FloatySpot& f : ruzar::kFloatySpots) {
+                    if (f.side == side && p.y < 1) {
+                        ASSERT_GE(std::abs(p.z - f.z), 2.5f) << m.name() << " covers a floaty";
+                    }
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 // the level's tier and the bonus stage of every fifth level.
 #include <algorithm>
 
+#include "engine/render/primitives.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {
@@ -111,9 +112,11 @@ TEST_F(LevelBuilder, TheSceneryFollowsTheLevelsTier) {
             const auto dekos = childrenNamed(stage, "Deko");
             ASSERT_EQ(dekos.size(), t.deko ? 1u : 0u);
             if (t.deko) {
-                // On the water line.
-                EXPECT_EQ(dekos[0]->transform().localPosition(),
-                          eng::Vec3(0, kRootToGround + kWaterLevel, 0));
+                // On the water line, its two sides on the stage's edges.
+                const eng::Transform& deko = dekos[0]->transform();
+                EXPECT_EQ(deko.localPosition(), eng::Vec3(0, kRootToGround + kWaterLevel, 0));
+                EXPECT_NEAR(deko.child(0)->localPosition().x, -w / 2, 1e-4f);
+                EXPECT_NEAR(deko.child(1)->localPosition().x, w / 2, 1e-4f);
             }
 
             // Side pieces: the first on the -x side, the second on +x turned to face the track;
@@ -139,6 +142,62 @@ TEST_F(LevelBuilder, TheSceneryFollowsTheLevelsTier) {
         EXPECT_EQ(drawnFrom(*ends[0], game().pref_end), t.end == kBeach);
         EXPECT_EQ(drawnFrom(*ends[0], game().pref_endHouse), t.end == kHouses);
         EXPECT_EQ(drawnFrom(*ends[0], game().pref_endForest), t.end == kForest);
+    }
+}
+
+// The world box of every mesh drawn under `root`, with the name of its object.
+std::vector<std::pair<std::string, eng::Bounds>> drawnBoxes(const eng::Transform& root) {
+    std::vector<std::pair<std::string, eng::Bounds>> out;
+    for (const eng::MeshFilter* f : root.gameObject().getComponentsInChildren<eng::MeshFilter>()) {
+        const eng::Bounds local = eng::meshBounds(f->mesh->drawn());
+        const eng::Mat4& world = f->transform().localToWorld();
+        eng::Bounds box{eng::Vec3(1e9f), eng::Vec3(-1e9f)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const eng::Vec3 p((corner & 1 ? local.max : local.min).x,
+                              (corner & 2 ? local.max : local.min).y,
+                              (corner & 4 ? local.max : local.min).z);
+            const eng::Vec3 q(world * eng::Vec4(p, 1));
+            box.min = glm::min(box.min, q);
+            box.max = glm::max(box.max, q);
+        }
+        out.emplace_back(f->gameObject().name(), box);
+    }
+    return out;
+}
+
+// The camera follows the machine, which never leaves the track, so a piece wholly to one side of
+// the track's ground can never hide the track ahead, its balls or its cup on any screen: what
+// lies behind it along a line of sight is further out still.
+TEST_F(LevelBuilder, SceneryStandsCloseBesideTheTrackButNeverOverIt) {
+    for (int level : {0, 4, 30, 60, 90}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        resetLaunchState();
+        startLevel(level);
+        const std::vector<eng::Transform*> roots = stageRoots();
+        for (int i = 0; i < scr_Perm::i_stages; ++i) {
+            SCOPED_TRACE("stage " + std::to_string(i));
+            const eng::Transform& stage = *roots[static_cast<size_t>(i)];
+            const float edge = trackWidth(i) / 2;
+            std::vector<const eng::Transform*> scenery = {stage.child(3)};  // the floaties
+            for (std::string_view kind : {"Deko", "Haus", "Forest"})
+                for (const eng::GameObject* piece : childrenNamed(stage, kind))
+                    scenery.push_back(&piece->transform());
+            for (const eng::Transform* piece : scenery) {
+                for (const auto& [name, box] : drawnBoxes(*piece)) {
+                    if (piece == stage.child(3) && name != "Floaty") continue;
+                    EXPECT_TRUE(box.max.x <= -edge + 1e-3f || box.min.x >= edge - 1e-3f)
+                        << name << " spans x " << box.min.x << " .. " << box.max.x
+                        << " over a track " << 2 * edge << " wide";
+                }
+            }
+            // The decoration's islands come to within a few units of each rail.
+            for (const eng::GameObject* deko : childrenNamed(stage, "Deko")) {
+                const auto sides = drawnBoxes(deko->transform());
+                ASSERT_EQ(sides.size(), 2u);
+                EXPECT_LT(-sides[0].second.max.x - edge, 5.0f);
+                EXPECT_LT(sides[1].second.min.x - edge, 5.0f);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "scene_fixture.h"
 
@@ -51,8 +52,23 @@ constexpr eng::ParticlePreset kRainbow{.burst = 40,
                                        .endSize = 1,
                                        .shape = eng::ParticleShape::Square,
                                        .rainbow = true};
-constexpr eng::ParticlePreset kPresets[] = {kPuff, kStream, kRainbow};
-enum Kind { Puff = 0, Stream, Rainbow };
+// Specks drawn in from the rim of a zone to its centre, which travels.
+constexpr eng::ParticlePreset kSuction{.burst = 30,
+                                       .duration = 0.1f,
+                                       .lifetimeMin = 1.2f,
+                                       .lifetimeMax = 1.2f,
+                                       .speedMin = 0,
+                                       .speedMax = 0.2f,
+                                       .direction = {0, 1, 0},
+                                       .spread = 1,
+                                       .spawnRadius = 0.25f,
+                                       .ringRadius = 3,
+                                       .inwardSpeed = 3,
+                                       .sizeMin = 0.1f,
+                                       .sizeMax = 0.2f,
+                                       .followsEffect = true};
+constexpr eng::ParticlePreset kPresets[] = {kPuff, kStream, kRainbow, kSuction};
+enum Kind { Puff = 0, Stream, Rainbow, Suction };
 
 struct Effect {
     eng::ParticleEffect* effect = nullptr;
@@ -86,8 +102,43 @@ TEST(ParticleEffect, EveryPresetBurstsAroundTheEffectAndDiesOut) {
     }
 }
 
+TEST(ParticleEffect, AnInwardPresetDrawsParticlesFromTheRimToTheTravellingCentre) {
+    Effect e(Suction);
+    eng::Transform& t = e.effect->transform();
+    t.setLocalScale(eng::Vec3(2));
+    e.effect->play();
+    const float rim = (kSuction.ringRadius + kSuction.spawnRadius) * 2;
+    const float ringInside = (kSuction.ringRadius - kSuction.spawnRadius) * 2;
+    std::vector<float> start;
+    for (const auto& particle : e.effect->particles()) {
+        const eng::Vec3 offset = particle.position - t.position();
+        EXPECT_LE(std::abs(offset.y), kSuction.spawnRadius * 2 + 1e-4f);
+        EXPECT_GE(glm::length(offset), ringInside - 1e-4f);
+        EXPECT_LE(glm::length(offset), rim + 1e-4f);
+        start.push_back(glm::length(offset));
+    }
+    // The centre runs off faster than the particles close in on it: they keep up only by
+    // moving with it.
+    const auto travel = [&](float seconds) {
+        for (float s = 0; s < seconds - 1e-4f; s += 0.05f) {
+            t.setLocalPosition(t.localPosition() + eng::Vec3(0, 0, 0.5f));
+            e.scene.frame(0.05f);
+        }
+    };
+    travel(0.6f);
+    ASSERT_EQ(e.effect->particles().size(), start.size());
+    for (size_t i = 0; i < start.size(); ++i) {
+        const float now = glm::distance(e.effect->particles()[i].position, t.position());
+        EXPECT_LT(now, start[i] * 0.6f) << i;
+    }
+    // At the centre they stay, rather than flying through it and out the other side.
+    travel(0.5f);
+    for (const auto& particle : e.effect->particles())
+        EXPECT_LT(glm::distance(particle.position, t.position()), 0.25f);
+}
+
 TEST(ParticleEffect, APresetItsWorldDoesNotHavePlaysNothingAndSaysSo) {
-    for (int preset : {-1, 3, 1000}) {
+    for (int preset : {-1, 4, 1000}) {
         Effect e(preset);
         testing::internal::CaptureStderr();
         e.effect->play();
