@@ -53,9 +53,13 @@ struct WindowRun {
         // On a GPU the swap already returns before the frame is drawn; a software rasteriser
         // gets the same overlap by presenting each frame when the next starts.
         renderer.setFrameInFlight(renderer.softwareRasteriser());
-        // Smooth edges where they are cheap: a GPU resolves four samples a pixel almost for
-        // free, a software rasteriser draws them all (twice the frame's time on llvmpipe).
-        if (!renderer.softwareRasteriser()) renderer.setSceneSamples(kSceneSamples);
+        // Smooth edges: a GPU resolves four samples a pixel almost for free; a software
+        // rasteriser draws them all (twice the frame's time on llvmpipe), so there one filter
+        // pass over the finished scene buffer smooths them instead.
+        if (renderer.softwareRasteriser())
+            renderer.setSceneEdgeFilter(true);
+        else
+            renderer.setSceneSamples(kSceneSamples);
         modules = setup(engine, renderer);
         if (!dumpScene.empty()) engine.addModule(dumpKeeper);
 #ifdef __EMSCRIPTEN__

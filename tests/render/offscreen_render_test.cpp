@@ -121,9 +121,10 @@ TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
     EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 0);
 }
 
-// A red diamond on black: drawn once a pixel its edges are stairs of red and black; with samples,
-// the pixels its edges cross take shades in between.
-TEST(OffscreenRender, MultisampledScenesSmoothTheirEdges) {
+// A red diamond on black: drawn once a pixel its edges are stairs of red and black; smoothed, by
+// samples or by the edge filter, the pixels its edges cross take shades in between, and every
+// pixel away from an edge keeps its colour.
+TEST(OffscreenRender, SmoothedScenesShadeTheirEdgesAndKeepTheirFlatAreas) {
     OffscreenScene s([](eng::Scene& scene) {
         noFog(scene);
         eng::Camera& camera = addMainCamera(scene, {0, 0, -5});
@@ -140,11 +141,48 @@ TEST(OffscreenRender, MultisampledScenesSmoothTheirEdges) {
         return n;
     };
     EXPECT_EQ(inBetween(), 0);
+    // Pixels changed from the hard picture whose neighbours there all share their colour.
+    std::vector<int> hard(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) hard[y * kWidth + x] = s.at(x, y).r;
+    const auto changedAwayFromEdges = [&] {
+        int n = 0;
+        for (int y = 1; y + 1 < kHeight; ++y)
+            for (int x = 1; x + 1 < kWidth; ++x) {
+                const int was = hard[y * kWidth + x];
+                bool flat = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        flat &= hard[(y + dy) * kWidth + x + dx] == was;
+                n += flat && s.at(x, y).r != was;
+            }
+        return n;
+    };
+    struct Smoothing {
+        const char* name;
+        int samples;
+        bool edgeFilter;
+    };
+    for (const Smoothing& smoothing :
+         {Smoothing{"samples", 4, false}, Smoothing{"edge filter", 0, true}}) {
+        SCOPED_TRACE(smoothing.name);
+        s.renderer->setSceneSamples(smoothing.samples);
+        s.renderer->setSceneEdgeFilter(smoothing.edgeFilter);
+        s.frame();
+        expectNear(s.centre(), {1, 0, 0, 1}, 0);
+        EXPECT_GT(inBetween(), 40);  // along the diamond's four edges
+        EXPECT_EQ(changedAwayFromEdges(), 0);
+    }
+    // Multisampled scenes are not filtered again.
     s.renderer->setSceneSamples(4);
+    s.renderer->setSceneEdgeFilter(false);
     s.frame();
-    expectNear(s.centre(), {1, 0, 0, 1}, 0);
-    EXPECT_GT(inBetween(), 40);  // along the diamond's four edges
+    const std::vector<uint8_t> sampled = s.pixels;
+    s.renderer->setSceneEdgeFilter(true);
+    s.frame();
+    EXPECT_EQ(s.pixels, sampled);
     s.renderer->setSceneSamples(0);
+    s.renderer->setSceneEdgeFilter(false);
     s.frame();
     EXPECT_EQ(inBetween(), 0);
 }

@@ -74,8 +74,9 @@ class Renderer::Impl {
     std::string deviceName_;
     bool software_ = false;
     bool frameInFlight_ = false;
-    int sceneSamples_ = 0;         // per scene pixel; 0: no multisampling
-    bool presentPending_ = false;  // the last frame drawn waits to be presented
+    int sceneSamples_ = 0;          // per scene pixel; 0: no multisampling
+    bool sceneEdgeFilter_ = false;  // while not multisampled
+    bool presentPending_ = false;   // the last frame drawn waits to be presented
     FrameBuilder::Stats stats_;
     long scenePixelBudget_ = 0;
     float sceneScale_ = 1;
@@ -84,9 +85,12 @@ class Renderer::Impl {
     // Binds the buffer the scenes draw into at `width` x `height` pixels, made or resized first.
     void bindSceneTarget(int width, int height);
     void resolveScene();
-    // Draws the scene buffer over the whole screen, in blocks of `blocks` x `blocks` screen
-    // pixels per scene pixel (1: unscaled), or smoothly when it is 0.
-    void stretchScene(int blocks);
+    // The scene buffer through the edge filter, into a buffer of its size; returns the texture
+    // to stretch (the scene's own when the filter is off).
+    GLuint filterSceneEdges();
+    // Draws `scene` (a texture of the scene buffer's size) over the whole screen, in blocks of
+    // `blocks` x `blocks` screen pixels per scene pixel (1: unscaled), or smoothly when it is 0.
+    void stretchScene(GLuint scene, int blocks);
     // A rectangle of screen pixels (x, y from the bottom left, width, height) in scene pixels.
     glm::ivec4 sceneArea(glm::ivec4 screen) const;
     void drawCamera(const Camera& camera, bool isMain);
@@ -112,10 +116,12 @@ class Renderer::Impl {
     GpuTextureCache textures_;
     // Mesh programs by [lit][textured].
     std::unique_ptr<ShaderProgram> meshPrograms_[2][2];
-    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, uiProgram_,
-        uiFlat_;
-    // Level 0 only, smooth: for interface textures drawn at about their own size.
+    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, edges_,
+        uiProgram_, uiFlat_;
+    // Level 0 only, smooth: for interface textures drawn at about their own size, and the scene
+    // buffer.
     GLuint levelZeroSampler_ = 0;
+    GLuint blockSampler_ = 0;    // nearest: the stretch in whole blocks
     std::vector<UiRun> uiRuns_;  // of the batch being drawn
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, streamBuffer_ = 0;
     GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
@@ -126,7 +132,9 @@ class Renderer::Impl {
     int boundSamples_ = 0;
     GLuint multiFramebuffer_ = 0, multiColor_ = 0, multiDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;  // the scene buffer's size
-    int sceneFilter_ = 0;                   // the scene texture's filter
+    // The edge filter's output, made at the scene buffer's size on first use.
+    GLuint edgeFramebuffer_ = 0, edgeColor_ = 0;
+    int edgeWidth_ = 0, edgeHeight_ = 0;
 };
 
 Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present)) {
@@ -146,6 +154,7 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
     ribbon_ = std::make_unique<ShaderProgram>(shaders::kRibbonVertex, shaders::kRibbonFragment);
     line_ = std::make_unique<ShaderProgram>(shaders::kLineVertex, shaders::kLineFragment);
     stretch_ = std::make_unique<ShaderProgram>(shaders::kStretchVertex, shaders::kStretchFragment);
+    edges_ = std::make_unique<ShaderProgram>(shaders::kStretchVertex, shaders::kEdgeFragment);
     uiProgram_ = std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment);
     uiFlat_ =
         std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment, "#define FLAT\n");
@@ -154,6 +163,11 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
     glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(1, &blockSampler_);
+    glSamplerParameteri(blockSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(blockSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(blockSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(blockSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     GLuint buffers[3];
     glGenBuffers(3, buffers);
@@ -194,7 +208,8 @@ Renderer::Impl::~Impl() {
     glDeleteBuffers(3, buffers);
     const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_, lineArray_, uiArray_};
     glDeleteVertexArrays(5, arrays);
-    glDeleteSamplers(1, &levelZeroSampler_);
+    const GLuint samplers[] = {levelZeroSampler_, blockSampler_};
+    glDeleteSamplers(2, samplers);
     if (sceneFramebuffer_) {
         glDeleteFramebuffers(1, &sceneFramebuffer_);
         glDeleteTextures(1, &sceneColor_);
@@ -204,6 +219,10 @@ Renderer::Impl::~Impl() {
         glDeleteFramebuffers(1, &multiFramebuffer_);
         const GLuint multi[] = {multiColor_, multiDepth_};
         glDeleteRenderbuffers(2, multi);
+    }
+    if (edgeFramebuffer_) {
+        glDeleteFramebuffers(1, &edgeFramebuffer_);
+        glDeleteTextures(1, &edgeColor_);
     }
 }
 
@@ -221,9 +240,6 @@ void Renderer::Impl::bindSceneTarget(int width, int height) {
         glGenTextures(1, &sceneColor_);
         glBindTexture(GL_TEXTURE_2D, sceneColor_);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        sceneFilter_ = 0;
         glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -262,7 +278,38 @@ void Renderer::Impl::resolveScene() {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Renderer::Impl::stretchScene(int blocks) {
+GLuint Renderer::Impl::filterSceneEdges() {
+    if (!sceneEdgeFilter_ || sceneSamples_ > 0) return sceneColor_;  // never filtered twice
+    if (!edgeFramebuffer_) glGenFramebuffers(1, &edgeFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, edgeFramebuffer_);
+    if (edgeWidth_ != sceneWidth_ || edgeHeight_ != sceneHeight_) {
+        edgeWidth_ = sceneWidth_;
+        edgeHeight_ = sceneHeight_;
+        glDeleteTextures(1, &edgeColor_);
+        glGenTextures(1, &edgeColor_);
+        glBindTexture(GL_TEXTURE_2D, edgeColor_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, edgeWidth_, edgeHeight_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, edgeColor_, 0);
+    }
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    edges_->use();
+    edges_->set("uScene", 0);
+    edges_->set("uTexel", Vec2(1.0f / static_cast<float>(sceneWidth_),
+                               1.0f / static_cast<float>(sceneHeight_)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glBindSampler(0, levelZeroSampler_);
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glEnable(GL_DEPTH_TEST);
+    return edgeColor_;
+}
+
+void Renderer::Impl::stretchScene(GLuint scene, int blocks) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
@@ -270,16 +317,12 @@ void Renderer::Impl::stretchScene(int blocks) {
     stretch_->use();
     stretch_->set("uScene", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sceneColor_);
-    const int filter = blocks > 0 ? GL_NEAREST : GL_LINEAR;
-    if (filter != sceneFilter_) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        sceneFilter_ = filter;
-    }
+    glBindTexture(GL_TEXTURE_2D, scene);
+    glBindSampler(0, blocks > 0 ? blockSampler_ : levelZeroSampler_);
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
+    glBindSampler(0, 0);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -341,7 +384,7 @@ void Renderer::Impl::render(Engine& engine) {
     const int blocks = static_cast<int>(std::lround(1 / sceneScale_));
     const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
     resolveScene();
-    stretchScene(whole ? blocks : 0);
+    stretchScene(filterSceneEdges(), whole ? blocks : 0);
     drawUi(false);
 
     if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);
@@ -669,6 +712,9 @@ void Renderer::setSceneSamples(int samples) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     impl_->sceneSamples_ = samples > 1 ? std::min(samples, static_cast<int>(most)) : 0;
+}
+void Renderer::setSceneEdgeFilter(bool on) {
+    impl_->sceneEdgeFilter_ = on;
 }
 void Renderer::setFrameInFlight(bool on) {
     impl_->frameInFlight_ = on;

@@ -48,6 +48,10 @@ class Renderer final : public Module {
     // Samples per scene pixel (0 or 1: none): the scenes' edges are smoothed by multisampling,
     // resolved before the stretch. Up to what the driver allows.
     void setSceneSamples(int samples);
+    // The scenes' edges are smoothed by a luma edge filter over the scene buffer before the
+    // stretch: about one pass at the scene's size, where multisampling costs too much. Left out
+    // while the scenes are multisampled.
+    void setSceneEdgeFilter(bool on);
 
     // With a frame in flight, each frame is presented when the next one starts to draw, not as
     // soon as it is drawn: a software rasteriser's threads then finish it while the game
