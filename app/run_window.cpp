@@ -54,8 +54,8 @@ struct WindowRun {
         // gets the same overlap by presenting each frame when the next starts.
         renderer.setFrameInFlight(renderer.softwareRasteriser());
         // Smooth edges: a GPU resolves four samples a pixel almost for free; a software
-        // rasteriser draws them all (twice the frame's time on llvmpipe), so there one filter
-        // pass over the finished scene buffer smooths them instead.
+        // rasteriser draws them all (twice the frame's time on llvmpipe), so there an edge
+        // filter smooths the balls' silhouettes, over the screen areas they cover.
         if (renderer.softwareRasteriser())
             renderer.setSceneEdgeFilter(true);
         else

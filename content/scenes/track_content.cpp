@@ -89,6 +89,9 @@ TrackMaterials makeMaterials(scr_Game& game) {
     for (size_t i = 0; i < m.balls.size(); ++i)
         m.balls[i] =
             material("Ball" + std::to_string(i), hex(kBallColours[i]), nullptr, {1, 1}, 0.55f);
+    // The balls are what the eye follows, and their round silhouettes show every stair.
+    m.crystal->smoothEdges = true;
+    for (const auto& ball : m.balls) ball->smoothEdges = true;
     // The profile gives the scenery, house and tree materials the beach's textures.
     for (size_t i = 0; i < 3; ++i) {
         m.house[i] = material("Haus" + std::to_string(i + 1), {1, 1, 1, 1}, nullptr);

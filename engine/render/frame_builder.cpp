@@ -93,6 +93,45 @@ bool FrameBuilder::draws(const Camera& camera, const GameObject& object) const {
     return true;
 }
 
+void FrameBuilder::addEdgeArea(Vec3 center, float radius) {
+    Vec4 area(-1, -1, 1, 1);  // a sphere about the eye covers the whole view
+    const float depth = glm::dot(center - view_.position, view_.forward);
+    if (depth > radius * 1.01f) {
+        const Vec4 clip = view_.viewProjection * Vec4(center, 1);
+        const Vec2 middle = Vec2(clip) / clip.w;
+        // The sphere's nearest depth bounds its size on screen from above.
+        const float high = radius / ((depth - radius) * view_.tanHalfFov);
+        const Vec2 half(high / view_.aspect, high);
+        area = glm::clamp(Vec4(middle - half, middle + half), Vec4(-1), Vec4(1));
+    }
+    if (area.x < area.z && area.y < area.w) edgeAreas_.push_back(area);
+}
+
+void FrameBuilder::mergeEdgeAreas() {
+    const auto overlap = [](const Vec4& a, const Vec4& b) {
+        return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w;
+    };
+    // Each area takes in every later one it overlaps, until none overlap: a heap of copies is
+    // one area, a scattered few stay apart.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < edgeAreas_.size(); ++i)
+            for (size_t j = i + 1; j < edgeAreas_.size();) {
+                if (!overlap(edgeAreas_[i], edgeAreas_[j])) {
+                    ++j;
+                    continue;
+                }
+                const Vec4 b = edgeAreas_[j];
+                edgeAreas_[i] =
+                    Vec4(glm::min(Vec2(edgeAreas_[i]), Vec2(b)),
+                         glm::max(Vec2(edgeAreas_[i].z, edgeAreas_[i].w), Vec2(b.z, b.w)));
+                edgeAreas_[j] = edgeAreas_.back();
+                edgeAreas_.pop_back();
+                merged = true;
+            }
+    }
+}
+
 bool FrameBuilder::visible(Vec3 center, float radius) const {
     for (const Vec4& plane : planes_)
         if (glm::dot(Vec3(plane), center) + plane.w < -radius) return false;
@@ -151,6 +190,7 @@ void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) 
     opaque_.clear();
     transparent_.clear();
     transparentInstances_.clear();
+    edgeAreas_.clear();
 
     for (const MeshRenderer* renderer : world.all<MeshRenderer>()) {
         ++stats_.renderers;
@@ -165,9 +205,11 @@ void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) 
         const Mat4 model = renderer->transform().drawMatrix();
         const Bounds& bounds = boundsOf(mesh);
         const Vec3 center(model * Vec4(bounds.center, 1));
-        if (!visible(center, bounds.placedRadius(model))) continue;
+        const float radius = bounds.placedRadius(model);
+        if (!visible(center, radius)) continue;
         ++stats_.drawn;
         stats_.triangles += static_cast<int>(mesh.triangleCount());
+        if (material->smoothEdges) addEdgeArea(center, radius);
 
         const Mat3 linear(model);
         const MeshInstance instance{model, glm::inverseTranspose(linear), tintOf(*material),
@@ -196,6 +238,8 @@ void FrameBuilder::gatherMeshes(const RenderWorld& world, const Camera& camera) 
         batch.nearest = std::min(batch.nearest, distance);
         batch.instances.push_back({distance, instance});
     }
+
+    mergeEdgeAreas();
 
     // Opaque: nearest batch first, and nearest copy first inside each, so that the depth test
     // rejects hidden fragments before they are shaded.

@@ -84,6 +84,9 @@ class FrameBuilder {
     const std::vector<ShadowInstance>& shadows() const { return shadows_; }
     const std::vector<ParticleInstance>& particles() const { return particles_; }
     const std::vector<RibbonVertex>& ribbons() const { return ribbons_; }
+    // Rectangles of the view (x0, y0, x1, y1 in -1..1, y up) that hold the drawn copies of
+    // materials with smoothed edges, overlapping ones merged.
+    const std::vector<Vec4>& edgeAreas() const { return edgeAreas_; }
     const Stats& stats() const { return stats_; }
 
   private:
@@ -118,6 +121,8 @@ class FrameBuilder {
     bool draws(const Camera& camera, const GameObject& object) const;
     bool visible(Vec3 center, float radius) const;
     void gatherMeshes(const RenderWorld& world, const Camera& camera);
+    void addEdgeArea(Vec3 center, float radius);
+    void mergeEdgeAreas();
     void gatherShadows(const RenderWorld& world, const Camera& camera);
     void gatherParticles(const RenderWorld& world, const Camera& camera);
     void gatherTrails(const RenderWorld& world, const Camera& camera);
@@ -138,6 +143,7 @@ class FrameBuilder {
     std::vector<MeshInstance> transparentInstances_;            // before the sort
     std::vector<ShadowInstance> shadows_;
     std::vector<ParticleInstance> particles_;
+    std::vector<Vec4> edgeAreas_;
     std::vector<RibbonVertex> ribbons_;
     Stats stats_;
 };

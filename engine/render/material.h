@@ -42,6 +42,10 @@ class Material final : public Asset {
     Shading shading = Shading::Lit;
     float gloss = 0.2f;  // 0 matte .. 1 shiny (specular highlight)
     Color emission{0, 0, 0, 0};
+    // Its silhouettes are smoothed where the scenes are not multisampled
+    // (Renderer::setSceneEdgeFilter). The filter costs per pixel of the screen areas such copies
+    // cover, so it is for the few meshes whose stair-stepped edges catch the eye.
+    bool smoothEdges = false;
 };
 
 }  // namespace eng

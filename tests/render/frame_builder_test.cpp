@@ -143,6 +143,35 @@ TEST(FrameBuilder, BlobShadowsLieOnTheGroundFadeWithHeightAndGoWithTheirRenderer
     EXPECT_LT(b.shadows()[0].centerRadius.w, b.shadows()[1].centerRadius.w) << "and wider";
 }
 
+// Only copies whose material asks for smoothed edges have areas; overlapping copies share one.
+TEST(FrameBuilder, EdgeAreasHoldTheCopiesThatAskForThemAndMergeWhereTheyOverlap) {
+    auto smooth = unlit({1, 0, 0, 1});
+    smooth->smoothEdges = true;
+    auto plain = unlit({0, 1, 0, 1});
+    HeadlessScene scene([&](eng::Scene& s) {
+        addMainCamera(s, {0, 0, 0});
+        addCube(s, "left of a pair", smooth, {0, 0, 10});
+        addCube(s, "right of a pair", smooth, {0.6f, 0, 10});
+        addCube(s, "apart", smooth, {1.5f, 3, 10});
+        addCube(s, "plain", plain, {-1.5f, -3, 10});
+    });
+    const eng::FrameBuilder b = gather(scene);
+    const eng::Camera& camera = *scene.world.mainCamera();
+    // The areas holding a point, in the view's -1..1 with y up.
+    const auto holding = [&](Vec3 world) {
+        const Vec3 p = camera.worldToScreenPoint(world);
+        const eng::Vec2 at(p.x / 720 * 2 - 1, 1 - p.y / 1280 * 2);
+        int n = 0;
+        for (const eng::Vec4& a : b.edgeAreas())
+            n += a.x < at.x && at.x < a.z && a.y < at.y && at.y < a.w;
+        return n;
+    };
+    EXPECT_EQ(b.edgeAreas().size(), 2u);
+    for (const Vec3 corner : {Vec3(-0.5f, -0.5f, 9.5f), Vec3(1.1f, 0.5f, 9.5f), Vec3(1.5f, 3, 10)})
+        EXPECT_EQ(holding(corner), 1) << corner.x << ", " << corner.y;
+    EXPECT_EQ(holding({-1.5f, -3, 10}), 0);
+}
+
 TEST(Camera, MainIsTheFirstLiveTaggedOrFlaggedCamera) {
     HeadlessScene scene([](eng::Scene& s) {
         s.create("plain").addComponent<eng::Camera>();

@@ -122,17 +122,16 @@ TEST(OffscreenRender, ARedUnlitCubeShowsRedWhereItStandsOverTheSky) {
 }
 
 // A red diamond on black: drawn once a pixel its edges are stairs of red and black; smoothed, by
-// samples or by the edge filter, the pixels its edges cross take shades in between, and every
-// pixel away from an edge keeps its colour.
+// samples or by the edge filter where its material asks for it, the pixels its edges cross take
+// shades in between, and every pixel away from an edge keeps its colour.
 TEST(OffscreenRender, SmoothedScenesShadeTheirEdgesAndKeepTheirFlatAreas) {
-    OffscreenScene s([](eng::Scene& scene) {
+    const std::shared_ptr<eng::Material> red = unlit({1, 0, 0, 1});
+    OffscreenScene s([&](eng::Scene& scene) {
         noFog(scene);
         eng::Camera& camera = addMainCamera(scene, {0, 0, -5});
         camera.clear = eng::Camera::Clear::SolidColor;
         camera.backgroundColor = {0, 0, 0, 1};
-        addCube(scene, "Diamond", unlit({1, 0, 0, 1}), {0, 0, 0})
-            .transform()
-            .setLocalEulerAngles({0, 0, 45});
+        addCube(scene, "Diamond", red, {0, 0, 0}).transform().setLocalEulerAngles({0, 0, 45});
     });
     const auto inBetween = [&s] {
         int n = 0;
@@ -161,16 +160,24 @@ TEST(OffscreenRender, SmoothedScenesShadeTheirEdgesAndKeepTheirFlatAreas) {
     struct Smoothing {
         const char* name;
         int samples;
-        bool edgeFilter;
+        bool edgeFilter, smoothEdges;
+        bool smoothed;
     };
-    for (const Smoothing& smoothing :
-         {Smoothing{"samples", 4, false}, Smoothing{"edge filter", 0, true}}) {
-        SCOPED_TRACE(smoothing.name);
-        s.renderer->setSceneSamples(smoothing.samples);
-        s.renderer->setSceneEdgeFilter(smoothing.edgeFilter);
+    for (const Smoothing& c :
+         {Smoothing{"samples", 4, false, false, true},
+          Smoothing{"edge filter", 0, true, true, true},
+          Smoothing{"edge filter, the material not asking", 0, true, false, false},
+          Smoothing{"the material asking, no filter", 0, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        s.renderer->setSceneSamples(c.samples);
+        s.renderer->setSceneEdgeFilter(c.edgeFilter);
+        red->smoothEdges = c.smoothEdges;
         s.frame();
         expectNear(s.centre(), {1, 0, 0, 1}, 0);
-        EXPECT_GT(inBetween(), 40);  // along the diamond's four edges
+        if (c.smoothed)
+            EXPECT_GT(inBetween(), 40);  // along the diamond's four edges
+        else
+            EXPECT_EQ(inBetween(), 0);
         EXPECT_EQ(changedAwayFromEdges(), 0);
     }
     // Multisampled scenes are not filtered again.
@@ -181,10 +188,6 @@ TEST(OffscreenRender, SmoothedScenesShadeTheirEdgesAndKeepTheirFlatAreas) {
     s.renderer->setSceneEdgeFilter(true);
     s.frame();
     EXPECT_EQ(s.pixels, sampled);
-    s.renderer->setSceneSamples(0);
-    s.renderer->setSceneEdgeFilter(false);
-    s.frame();
-    EXPECT_EQ(inBetween(), 0);
 }
 
 // The screen has no depth buffer of its own: the scenes draw into a buffer with one.

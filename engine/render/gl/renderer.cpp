@@ -34,6 +34,9 @@ constexpr long kTrianglesPerFlush = 8000;
 // Under this many texels per pixel (mip level 0.4) an interface texture is drawn from level 0
 // alone: the nearest mip level there is level 0 anyway.
 constexpr float kLevelZeroBelow = 1.32f;
+// Scene pixels around an area of smoothed edges that the edge filter also covers: the edge
+// filter reads this far along an edge.
+constexpr float kEdgeMargin = 8;
 
 // Rasterisers that run on the CPU, by the start of GL_RENDERER.
 bool isSoftwareRasteriser(const std::string& device) {
@@ -85,12 +88,13 @@ class Renderer::Impl {
     // Binds the buffer the scenes draw into at `width` x `height` pixels, made or resized first.
     void bindSceneTarget(int width, int height);
     void resolveScene();
-    // The scene buffer through the edge filter, into a buffer of its size; returns the texture
-    // to stretch (the scene's own when the filter is off).
-    GLuint filterSceneEdges();
-    // Draws `scene` (a texture of the scene buffer's size) over the whole screen, in blocks of
-    // `blocks` x `blocks` screen pixels per scene pixel (1: unscaled), or smoothly when it is 0.
-    void stretchScene(GLuint scene, int blocks);
+    // The edge filter over the areas of this frame's smoothed edges, drawn over the stretched
+    // scene: with it, so no pass of its own, and into the screen, which the rasteriser finishes
+    // while the game goes on to the next frame.
+    void smoothSceneEdges();
+    // Draws the scene buffer over the whole screen, in blocks of `blocks` x `blocks` screen
+    // pixels per scene pixel (1: unscaled), or smoothly when it is 0.
+    void stretchScene(int blocks);
     // A rectangle of screen pixels (x, y from the bottom left, width, height) in scene pixels.
     glm::ivec4 sceneArea(glm::ivec4 screen) const;
     void drawCamera(const Camera& camera, bool isMain);
@@ -116,15 +120,15 @@ class Renderer::Impl {
     GpuTextureCache textures_;
     // Mesh programs by [lit][textured].
     std::unique_ptr<ShaderProgram> meshPrograms_[2][2];
-    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, edges_,
+    std::unique_ptr<ShaderProgram> sky_, shadow_, particle_, ribbon_, line_, stretch_, edgeFilter_,
         uiProgram_, uiFlat_;
     // Level 0 only, smooth: for interface textures drawn at about their own size, and the scene
-    // buffer.
+    // buffer read by the edge filter.
     GLuint levelZeroSampler_ = 0;
-    GLuint blockSampler_ = 0;    // nearest: the stretch in whole blocks
     std::vector<UiRun> uiRuns_;  // of the batch being drawn
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, streamBuffer_ = 0;
-    GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0;
+    GLuint emptyArray_ = 0, quadArray_ = 0, ribbonArray_ = 0, lineArray_ = 0, uiArray_ = 0,
+           edgeArray_ = 0;
     std::vector<float> lineVertices_;
     std::vector<UiVertex> uiVertices_;
     GLuint sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
@@ -132,9 +136,10 @@ class Renderer::Impl {
     int boundSamples_ = 0;
     GLuint multiFramebuffer_ = 0, multiColor_ = 0, multiDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;  // the scene buffer's size
-    // The edge filter's output, made at the scene buffer's size on first use.
-    GLuint edgeFramebuffer_ = 0, edgeColor_ = 0;
-    int edgeWidth_ = 0, edgeHeight_ = 0;
+    int sceneFilter_ = 0;                   // the scene texture's filter
+    // This frame's areas of smoothed edges, in scene pixels (x0, y0, x1, y1), over all cameras.
+    std::vector<Vec4> edgeAreas_;
+    std::vector<Vec2> edgeVertices_;
 };
 
 Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present)) {
@@ -154,7 +159,7 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
     ribbon_ = std::make_unique<ShaderProgram>(shaders::kRibbonVertex, shaders::kRibbonFragment);
     line_ = std::make_unique<ShaderProgram>(shaders::kLineVertex, shaders::kLineFragment);
     stretch_ = std::make_unique<ShaderProgram>(shaders::kStretchVertex, shaders::kStretchFragment);
-    edges_ = std::make_unique<ShaderProgram>(shaders::kStretchVertex, shaders::kEdgeFragment);
+    edgeFilter_ = std::make_unique<ShaderProgram>(shaders::kAreaVertex, shaders::kEdgeFragment);
     uiProgram_ = std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment);
     uiFlat_ =
         std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment, "#define FLAT\n");
@@ -163,24 +168,20 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
     glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(levelZeroSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenSamplers(1, &blockSampler_);
-    glSamplerParameteri(blockSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(blockSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(blockSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(blockSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     GLuint buffers[3];
     glGenBuffers(3, buffers);
     instanceBuffer_ = buffers[0];
     quadBuffer_ = buffers[1];
     streamBuffer_ = buffers[2];
-    GLuint arrays[5];
-    glGenVertexArrays(5, arrays);
+    GLuint arrays[6];
+    glGenVertexArrays(6, arrays);
     emptyArray_ = arrays[0];
     quadArray_ = arrays[1];
     ribbonArray_ = arrays[2];
     lineArray_ = arrays[3];
     uiArray_ = arrays[4];
+    edgeArray_ = arrays[5];
 
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
@@ -200,16 +201,19 @@ Renderer::Impl::Impl(std::function<void()> present) : present_(std::move(present
     floatAttribute(0, 3, sizeof(UiVertex), offsetof(UiVertex, position), false);
     floatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv), false);
     floatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color), false);
+
+    glBindVertexArray(edgeArray_);
+    floatAttribute(0, 2, sizeof(Vec2), 0, false);
     glBindVertexArray(0);
 }
 
 Renderer::Impl::~Impl() {
     const GLuint buffers[] = {instanceBuffer_, quadBuffer_, streamBuffer_};
     glDeleteBuffers(3, buffers);
-    const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_, lineArray_, uiArray_};
-    glDeleteVertexArrays(5, arrays);
-    const GLuint samplers[] = {levelZeroSampler_, blockSampler_};
-    glDeleteSamplers(2, samplers);
+    const GLuint arrays[] = {emptyArray_, quadArray_, ribbonArray_,
+                             lineArray_,  uiArray_,   edgeArray_};
+    glDeleteVertexArrays(6, arrays);
+    glDeleteSamplers(1, &levelZeroSampler_);
     if (sceneFramebuffer_) {
         glDeleteFramebuffers(1, &sceneFramebuffer_);
         glDeleteTextures(1, &sceneColor_);
@@ -219,10 +223,6 @@ Renderer::Impl::~Impl() {
         glDeleteFramebuffers(1, &multiFramebuffer_);
         const GLuint multi[] = {multiColor_, multiDepth_};
         glDeleteRenderbuffers(2, multi);
-    }
-    if (edgeFramebuffer_) {
-        glDeleteFramebuffers(1, &edgeFramebuffer_);
-        glDeleteTextures(1, &edgeColor_);
     }
 }
 
@@ -240,6 +240,9 @@ void Renderer::Impl::bindSceneTarget(int width, int height) {
         glGenTextures(1, &sceneColor_);
         glBindTexture(GL_TEXTURE_2D, sceneColor_);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        sceneFilter_ = 0;
         glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -278,38 +281,33 @@ void Renderer::Impl::resolveScene() {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-GLuint Renderer::Impl::filterSceneEdges() {
-    if (!sceneEdgeFilter_ || sceneSamples_ > 0) return sceneColor_;  // never filtered twice
-    if (!edgeFramebuffer_) glGenFramebuffers(1, &edgeFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, edgeFramebuffer_);
-    if (edgeWidth_ != sceneWidth_ || edgeHeight_ != sceneHeight_) {
-        edgeWidth_ = sceneWidth_;
-        edgeHeight_ = sceneHeight_;
-        glDeleteTextures(1, &edgeColor_);
-        glGenTextures(1, &edgeColor_);
-        glBindTexture(GL_TEXTURE_2D, edgeColor_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, edgeWidth_, edgeHeight_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, edgeColor_, 0);
+void Renderer::Impl::smoothSceneEdges() {
+    if (!sceneEdgeFilter_ || sceneSamples_ > 0 || edgeAreas_.empty()) return;  // never twice
+    edgeVertices_.clear();
+    const Vec2 size(sceneWidth_, sceneHeight_);
+    for (const Vec4& area : edgeAreas_) {
+        const Vec2 lo = glm::clamp(glm::floor(Vec2(area) - kEdgeMargin), Vec2(0), size);
+        const Vec2 hi = glm::clamp(glm::ceil(Vec2(area.z, area.w) + kEdgeMargin), Vec2(0), size);
+        for (const Vec2 corner : {lo, Vec2(hi.x, lo.y), hi, lo, hi, Vec2(lo.x, hi.y)})
+            edgeVertices_.push_back(corner);
     }
-    glViewport(0, 0, sceneWidth_, sceneHeight_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    edges_->use();
-    edges_->set("uScene", 0);
-    edges_->set("uTexel", Vec2(1.0f / static_cast<float>(sceneWidth_),
-                               1.0f / static_cast<float>(sceneHeight_)));
+    edgeFilter_->use();
+    edgeFilter_->set("uScene", 0);
+    edgeFilter_->set("uTexel", 1.0f / size);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
-    glBindSampler(0, levelZeroSampler_);
-    glBindVertexArray(emptyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindSampler(0, levelZeroSampler_);  // the filter reads between pixels
+    uploadStream(streamBuffer_, edgeVertices_);
+    glBindVertexArray(edgeArray_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(edgeVertices_.size()));
     glBindVertexArray(0);
     glBindSampler(0, 0);
     glEnable(GL_DEPTH_TEST);
-    return edgeColor_;
 }
 
-void Renderer::Impl::stretchScene(GLuint scene, int blocks) {
+void Renderer::Impl::stretchScene(int blocks) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
@@ -317,12 +315,16 @@ void Renderer::Impl::stretchScene(GLuint scene, int blocks) {
     stretch_->use();
     stretch_->set("uScene", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, scene);
-    glBindSampler(0, blocks > 0 ? blockSampler_ : levelZeroSampler_);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    const int filter = blocks > 0 ? GL_NEAREST : GL_LINEAR;
+    if (filter != sceneFilter_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        sceneFilter_ = filter;
+    }
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
-    glBindSampler(0, 0);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -339,6 +341,7 @@ void Renderer::Impl::render(Engine& engine) {
         present_();
     }
     ++frame_;
+    edgeAreas_.clear();
     // The interface's changed textures (a glyph atlas grows when a text first shows) go up
     // before the frame draws anything: later, a software rasteriser first finishes the frame so
     // far, and the game waits for it.
@@ -384,7 +387,8 @@ void Renderer::Impl::render(Engine& engine) {
     const int blocks = static_cast<int>(std::lround(1 / sceneScale_));
     const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
     resolveScene();
-    stretchScene(filterSceneEdges(), whole ? blocks : 0);
+    stretchScene(whole ? blocks : 0);
+    smoothSceneEdges();
     drawUi(false);
 
     if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);
@@ -424,6 +428,10 @@ void Renderer::Impl::drawCamera(const Camera& camera, bool isMain) {
 
     const glm::ivec4 area = sceneArea(camera.viewportPixels());
     const bool part = area != glm::ivec4(0, 0, sceneWidth_, sceneHeight_);
+    const Vec2 origin(area.x, area.y), span(area.z, area.w);
+    for (const Vec4& edges : builder_.edgeAreas())
+        edgeAreas_.emplace_back(origin + (Vec2(edges) * 0.5f + 0.5f) * span,
+                                origin + (Vec2(edges.z, edges.w) * 0.5f + 0.5f) * span);
     if (part) {
         glEnable(GL_SCISSOR_TEST);  // the clear keeps to the viewport
         glScissor(area.x, area.y, area.z, area.w);

@@ -48,9 +48,10 @@ class Renderer final : public Module {
     // Samples per scene pixel (0 or 1: none): the scenes' edges are smoothed by multisampling,
     // resolved before the stretch. Up to what the driver allows.
     void setSceneSamples(int samples);
-    // The scenes' edges are smoothed by a luma edge filter over the scene buffer before the
-    // stretch: about one pass at the scene's size, where multisampling costs too much. Left out
-    // while the scenes are multisampled.
+    // The edges of materials that ask for it (Material::smoothEdges) are smoothed by a luma edge
+    // filter over the screen areas they cover, before the stretch: where multisampling costs too
+    // much, as the filter's cost goes with the pixels it covers. Left out while the scenes are
+    // multisampled.
     void setSceneEdgeFilter(bool on);
 
     // With a frame in flight, each frame is presented when the next one starts to draw, not as

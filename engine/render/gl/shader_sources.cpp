@@ -282,16 +282,25 @@ out vec4 fragColor;
 void main() { fragColor = texture(uScene, vUv); }
 )";
 
-// A luma edge filter over the scene buffer, at its own size: where the luma of a pixel's
-// neighbourhood spans enough contrast, it is blurred along the edge (not across it), further
-// the straighter the edge, so stair-stepped silhouettes take in-between shades; elsewhere the
-// pixel is kept as it is. Four of the reads fall between four pixels each, so the linear
-// filter averages them for free.
+const char* const kAreaVertex = R"(
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uTexel;  // one scene pixel in texture coordinates
+out vec2 vUv;
+void main() {
+    vUv = aPixel * uTexel;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A luma edge filter: where the luma of a pixel's neighbourhood spans enough contrast, the pixel
+// is blurred along the edge (not across it), further the straighter the edge runs, so
+// stair-stepped silhouettes take in-between shades; elsewhere it is kept as it is. The four
+// corner reads fall between four pixels each, so the linear filter averages them for free.
 const char* const kEdgeFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uTexel;  // one scene pixel in texture coordinates
+uniform vec2 uTexel;
 out vec4 fragColor;
 const float kContrastFloor = 1.0 / 24.0;  // below this no edge is seen, however dark
 const float kContrastShare = 1.0 / 8.0;   // of the brightest luma around

@@ -20,7 +20,9 @@ extern const char* const kLineFragment;
 // The scene buffer over the screen: one screen rectangle of two triangles.
 extern const char* const kStretchVertex;
 extern const char* const kStretchFragment;
-// Over the stretch's rectangle too, from the scene buffer into a buffer of its size.
+// Rectangles given in scene pixels, drawn where the stretch put them: with the edge filter, over
+// the stretched scene.
+extern const char* const kAreaVertex;
 extern const char* const kEdgeFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
