@@ -91,7 +91,7 @@ class Renderer::Impl {
     // The edge filter over the areas of this frame's smoothed edges, drawn over the stretched
     // scene: with it, so no pass of its own, and into the screen, which the rasteriser finishes
     // while the game goes on to the next frame.
-    void smoothSceneEdges();
+    void smoothSceneEdges(bool blocks);
     // Draws the scene buffer over the whole screen, in blocks of `blocks` x `blocks` screen
     // pixels per scene pixel (1: unscaled), or smoothly when it is 0.
     void stretchScene(int blocks);
@@ -281,7 +281,7 @@ void Renderer::Impl::resolveScene() {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Renderer::Impl::smoothSceneEdges() {
+void Renderer::Impl::smoothSceneEdges(bool blocks) {
     if (!sceneEdgeFilter_ || sceneSamples_ > 0 || edgeAreas_.empty()) return;  // never twice
     edgeVertices_.clear();
     const Vec2 size(sceneWidth_, sceneHeight_);
@@ -296,6 +296,7 @@ void Renderer::Impl::smoothSceneEdges() {
     edgeFilter_->use();
     edgeFilter_->set("uScene", 0);
     edgeFilter_->set("uTexel", 1.0f / size);
+    edgeFilter_->set("uBlocks", blocks ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
     glBindSampler(0, levelZeroSampler_);  // the filter reads between pixels
@@ -388,7 +389,7 @@ void Renderer::Impl::render(Engine& engine) {
     const bool whole = scene.z * blocks == width_ && scene.w * blocks == height_;
     resolveScene();
     stretchScene(whole ? blocks : 0);
-    smoothSceneEdges();
+    smoothSceneEdges(whole && blocks > 1);
     drawUi(false);
 
     if (!screenshotPath_.empty()) writeScreenshot(screenshotPath_);

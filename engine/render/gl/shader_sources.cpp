@@ -301,17 +301,19 @@ precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
+uniform bool uBlocks;  // the scene is stretched in blocks: each block is one filtered pixel
 out vec4 fragColor;
 const float kContrastFloor = 1.0 / 24.0;  // below this no edge is seen, however dark
 const float kContrastShare = 1.0 / 8.0;   // of the brightest luma around
 const float kReach = 6.0;                 // pixels along the edge, at most
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec4 centre = texture(uScene, vUv);
-    float nw = luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float ne = luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
-    float sw = luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
-    float se = luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    vec2 uv = uBlocks ? (floor(vUv / uTexel) + 0.5) * uTexel : vUv;
+    vec4 centre = texture(uScene, uv);
+    float nw = luma(texture(uScene, uv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = luma(texture(uScene, uv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = luma(texture(uScene, uv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = luma(texture(uScene, uv + vec2(0.5, -0.5) * uTexel).rgb);
     float m = luma(centre.rgb);
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
@@ -323,9 +325,9 @@ void main() {
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float blur = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + blur), -kReach, kReach) * uTexel;
-    vec4 inner = 0.5 * (texture(uScene, vUv - along / 6.0) + texture(uScene, vUv + along / 6.0));
+    vec4 inner = 0.5 * (texture(uScene, uv - along / 6.0) + texture(uScene, uv + along / 6.0));
     vec4 outer = 0.5 * inner +
-                 0.25 * (texture(uScene, vUv - along * 0.5) + texture(uScene, vUv + along * 0.5));
+                 0.25 * (texture(uScene, uv - along * 0.5) + texture(uScene, uv + along * 0.5));
     // The wider blur may reach past the edge into another shape: then the narrow one is kept.
     float l = luma(outer.rgb);
     fragColor = l < lo || l > hi ? inner : outer;
