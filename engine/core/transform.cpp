@@ -169,6 +169,7 @@ void Transform::detach() {
 void Transform::markMoved() {
     worldDirty_ = true;
     version_ = ++gVersionCounter;
+    if (moveListener_) moveListener_->transformMoved(*this);
     for (Transform* c : children_) c->markMoved();
 }
 

@@ -10,6 +10,17 @@
 namespace eng {
 
 class GameObject;
+class Transform;
+
+// Hears of every move of a transform in the world (its own change or a parent's), so that a
+// system need not ask every transform it follows whether it moved.
+class MoveListener {
+  public:
+    virtual void transformMoved(Transform& moved) = 0;
+
+  protected:
+    ~MoveListener() = default;
+};
 
 // Position, rotation and scale of a game object relative to its parent, with the world placement
 // derived from the chain of parents. Euler angles are in degrees, applied about z, then x, then
@@ -69,6 +80,9 @@ class Transform final : public Object {
     // Bumped on every change that can move this transform in the world (own or a parent's), so
     // that other systems (physics volumes) can tell when content moved an object.
     uint64_t version() const { return version_; }
+    // One listener per transform (the physics module's, for a rigid body's object); null for none.
+    void setMoveListener(MoveListener* listener) { moveListener_ = listener; }
+    MoveListener* moveListener() const { return moveListener_; }
 
     // Drawing may show a body between two physics steps: an interpolated world matrix that the
     // renderer uses instead of the simulated one (children follow it). Simulation never reads it.
@@ -100,6 +114,7 @@ class Transform final : public Object {
     mutable Mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t version_ = 0;
+    MoveListener* moveListener_ = nullptr;
     std::optional<Mat4> drawOverride_;
 
     // Placements at the end of the last two physics steps, while interpolate_ is on.

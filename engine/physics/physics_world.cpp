@@ -87,6 +87,7 @@ class PhysicsWorld::Impl final : public SolveListener {
         // before the records that own them go.
         for (auto& body : bodies_) {
             world_.removeRigidBody(body->bullet.get());
+            unlisten(*body);
             body->body->sim_.set(nullptr);
         }
         for (auto& volume : volumes_) {
@@ -174,6 +175,9 @@ class PhysicsWorld::Impl final : public SolveListener {
         sim.transform = &body.transform();
         sim.world = &owner_;
         sim.index = bodies_.size();
+        // A second body on one object would take the first one's ear: then every body is asked.
+        if (sim.transform->moveListener()) askEveryBody_ = true;
+        sim.transform->setMoveListener(&sim);
         bodies_.push_back(std::move(owned));
         body.sim_.set(&sim);
 
@@ -222,6 +226,8 @@ class PhysicsWorld::Impl final : public SolveListener {
         if (body.isKinematic()) std::erase(kinematics_, &sim);
         if (sim.hasPending) std::erase(pending_, &sim);
         if (sim.watchedIn == watchRound_) std::erase(watched_, &sim);
+        if (sim.movedListed) std::erase(moved_, &sim);
+        unlisten(sim);
         body.sim_.set(nullptr);
         eraseRecord(bodies_, sim.index);
     }
@@ -258,6 +264,11 @@ class PhysicsWorld::Impl final : public SolveListener {
 
     void motionPending(BodySim& sim) { pending_.push_back(&sim); }
     void layerChanged() { filtersDirty_ = true; }
+    void bodyMoved(BodySim& sim, const Transform& moved) {
+        if (&moved == writingBack_ || sim.movedListed) return;  // the step's own write
+        sim.movedListed = true;
+        moved_.push_back(&sim);
+    }
     void shapeChanged() { shapesDirty_ = true; }
 
     // --- the step ---
@@ -558,31 +569,32 @@ class PhysicsWorld::Impl final : public SolveListener {
         return sim.placed;
     }
 
-    // Layer changes, matrix edits and content's moves since the last step. Every body is asked
-    // whether content moved it; volumes are visited one by one only when a layer or a shape
-    // changed, else only those without a body, which content may have moved.
+    // Layer changes, matrix edits and content's moves since the last step. Bodies are visited one
+    // by one only when a layer changed, else only those whose transforms moved, in record order;
+    // volumes one by one only when a layer or a shape changed, else only those without a body,
+    // which content may have moved.
     void syncFromContent() {
         const bool matrixEdited = owner_.layers_.revision() != appliedRevision_;
         appliedRevision_ = owner_.layers_.revision();
         const bool refilter = matrixEdited || filtersDirty_;
         bool visitVolumes = refilter || shapesDirty_;
         filtersDirty_ = shapesDirty_ = false;
-        for (auto& owned : bodies_) {
-            BodySim& sim = *owned;
-            if (refilter && (sim.filterDirty || matrixEdited)) {
-                sim.filterDirty = false;
-                setFilter(*sim.bullet, layerOf(sim));
+        if (refilter || askEveryBody_) {
+            for (auto& owned : bodies_) {
+                BodySim& sim = *owned;
+                if (sim.filterDirty || matrixEdited) {
+                    sim.filterDirty = false;
+                    setFilter(*sim.bullet, layerOf(sim));
+                }
+                followContent(sim, visitVolumes);
             }
-            const Transform& t = *sim.transform;
-            if (t.version() == sim.syncedVersion) continue;
-            // A new scale resizes the body's volumes below, which rebuilds the body.
-            if (t.lossyScale() != sim.syncedScale) {
-                for (VolumeSim* solid : sim.solids) solid->shapeDirty = true;
-                if (!sim.solids.empty()) visitVolumes = true;
-            }
-            placeBody(sim, t.position(), t.rotation());
-            sim.syncedVersion = t.version();
+        } else {
+            std::sort(moved_.begin(), moved_.end(),
+                      [](const BodySim* a, const BodySim* b) { return a->index < b->index; });
+            for (BodySim* sim : moved_) followContent(*sim, visitVolumes);
         }
+        for (BodySim* sim : moved_) sim->movedListed = false;
+        moved_.clear();
         if (!visitVolumes) {
             followBodies();
             return;
@@ -597,6 +609,23 @@ class PhysicsWorld::Impl final : public SolveListener {
             }
             syncVolume(sim);
         }
+    }
+
+    // A body content moved is placed where its transform now stands.
+    void followContent(BodySim& sim, bool& visitVolumes) {
+        const Transform& t = *sim.transform;
+        if (t.version() == sim.syncedVersion) return;
+        // A new scale resizes the body's volumes, which rebuilds the body.
+        if (t.lossyScale() != sim.syncedScale) {
+            for (VolumeSim* solid : sim.solids) solid->shapeDirty = true;
+            if (!sim.solids.empty()) visitVolumes = true;
+        }
+        placeBody(sim, t.position(), t.rotation());
+        sim.syncedVersion = t.version();
+    }
+
+    static void unlisten(BodySim& sim) {
+        if (sim.transform->moveListener() == &sim) sim.transform->setMoveListener(nullptr);
     }
 
     // Volumes without a body that content (or a body they ride on) moved, in registration order.
@@ -707,8 +736,10 @@ class PhysicsWorld::Impl final : public SolveListener {
             sim.currentPosition = fromBullet(pose.getOrigin());
             sim.currentRotation = glm::normalize(fromBullet(pose.getRotation()));
             Transform& t = *sim.transform;
+            writingBack_ = &t;
             t.setPosition(sim.currentPosition);
             t.setRotation(sim.currentRotation);
+            writingBack_ = nullptr;
             sim.syncedVersion = t.version();
         }
         writing_.clear();
@@ -804,6 +835,9 @@ class PhysicsWorld::Impl final : public SolveListener {
     std::vector<BodySim*> watched_;  // for the next pose write-back (watchRound_)
     std::vector<BodySim*> writing_;  // the list being written back, kept for its memory
     uint32_t watchRound_ = 1;
+    std::vector<BodySim*> moved_;             // bodies whose transforms moved since the last step
+    const Transform* writingBack_ = nullptr;  // a body's transform the step is writing
+    bool askEveryBody_ = false;
     bool filtersDirty_ = false;      // a layer changed since the last step
     bool shapesDirty_ = false;       // a volume's shape or surface changed since the last step
     std::vector<VolumeSim*> slots_;  // slot → live record, for contacts that outlive one
@@ -900,6 +934,12 @@ void PhysicsWorld::teleport(BodySim& body, Vec3 position, Quat rotation) {
 }
 void PhysicsWorld::motionPending(BodySim& body) {
     impl_->motionPending(body);
+}
+void PhysicsWorld::bodyMoved(BodySim& body, const Transform& moved) {
+    impl_->bodyMoved(body, moved);
+}
+void BodySim::transformMoved(Transform& moved) {
+    world->bodyMoved(*this, moved);
 }
 void PhysicsWorld::layerChanged() {
     impl_->layerChanged();

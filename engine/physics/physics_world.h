@@ -13,6 +13,7 @@
 namespace eng {
 
 class RigidBody;
+class Transform;
 class Volume;
 struct VolumeSim;
 struct BodySim;
@@ -111,6 +112,7 @@ class PhysicsWorld final : public Module {
   private:
     friend class Volume;
     friend class RigidBody;
+    friend struct BodySim;
     class Impl;
 
     void add(Volume& volume);
@@ -126,6 +128,8 @@ class PhysicsWorld final : public Module {
     void motionPending(BodySim& body);
     void layerChanged();
     void shapeChanged();
+    // Something moved the body's transform (content, or a parent the step moved).
+    void bodyMoved(BodySim& body, const Transform& moved);
 
     LayerMatrix layers_;
     std::unique_ptr<Impl> impl_;

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/core/maths.h"
+#include "engine/core/transform.h"
 #include "engine/physics/world_shape.h"
 
 namespace eng {
 
 class PhysicsWorld;
 class RigidBody;
-class Transform;
 class Volume;
 struct BodySim;
 
@@ -55,7 +55,10 @@ struct VolumeSim {
     uint64_t placedVersion = ~0ull;
 };
 
-struct BodySim {
+// Listens to its object's transform, to hear when content moves the body.
+struct BodySim final : MoveListener {
+    void transformMoved(Transform& moved) override;
+
     // What every step reads first, together: whether content moved it, whether it is awake,
     // where it stood.
     Transform* transform = nullptr;  // its object's
@@ -63,8 +66,9 @@ struct BodySim {
     std::unique_ptr<btRigidBody> bullet;
     bool awake = true;  // active after the last step
     bool filterDirty = false;
-    bool hasPending = false;  // forces or impulses wait for the next step
-    uint32_t watchedIn = 0;   // the pose write-back round that looks at it
+    bool hasPending = false;   // forces or impulses wait for the next step
+    uint32_t watchedIn = 0;    // the pose write-back round that looks at it
+    bool movedListed = false;  // listed as moved by content since the last step
     // The last two step poses, for interpolated drawing.
     Vec3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
     Quat previousRotation = kIdentityRotation, currentRotation = kIdentityRotation;

@@ -11,6 +11,12 @@ eng::RigidBody& bodyOf(eng::GameObject& go) {
     return *go.getComponent<eng::RigidBody>();
 }
 
+std::vector<std::string> names(const std::vector<eng::Volume*>& volumes) {
+    std::vector<std::string> out;
+    for (const eng::Volume* v : volumes) out.push_back(v->gameObject().name());
+    return out;
+}
+
 TEST(Bodies, BoxDrivenByVelocityPushesABallAlongWithoutSlowing) {
     eng::GameObject* ball = nullptr;
     eng::GameObject* pusher = nullptr;
@@ -186,6 +192,31 @@ TEST(Bodies, RestingBallFallsAsleepAndWakesWhenTouched) {
     bodyOf(*resting).setVelocity({15, 0, 0});
     t.step();
     EXPECT_GT(resting->transform().position().x, 0.2f);
+}
+
+// Content moves a body through its own transform or a parent's, awake or asleep; the step then
+// simulates it from there (else it would write its old pose back, or lie where it was).
+TEST(Bodies, BodyMovedByContentOrItsParentIsSimulatedFromThere) {
+    eng::GameObject *free = nullptr, *carrier = nullptr, *carried = nullptr;
+    PhysicsScene t([&](eng::Scene& s) {
+        free = &addBall(s, {0, 0, 0}, 11, "free");
+        carrier = &s.create("carrier");
+        carrier->transform().setPosition({-50, 0, 0});
+        carried = &addBall(s, {-50, 0, 0}, 11, "carried", &carrier->transform());
+        for (eng::GameObject* ball : {free, carried}) bodyOf(*ball).setUseGravity(false);
+    });
+    const auto here = [&](eng::Vec3 at) { return names(t.physics.overlapSphere(at, 0.1f)); };
+    for (const int steps : {1, 150}) {  // awake, then asleep
+        t.step(steps);
+        const float x = static_cast<float>(steps) * 10;
+        free->transform().setPosition({x, 0, 0});
+        carrier->transform().setPosition({0, 0, x});
+        t.step();
+        EXPECT_EQ(free->transform().position(), eng::Vec3(x, 0, 0)) << steps;
+        EXPECT_EQ(carried->transform().position(), eng::Vec3(0, 0, x)) << steps;
+        EXPECT_EQ(here({x, 0, 0}), std::vector<std::string>{"free"}) << steps;
+        EXPECT_EQ(here({0, 0, x}), std::vector<std::string>{"carried"}) << steps;
+    }
 }
 
 TEST(Bodies, StaticWallMovedByContentWakesAndPushesASleepingBall) {
