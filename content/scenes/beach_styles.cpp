@@ -32,6 +32,7 @@ std::vector<BeachStyle> beachStyles() {
                              .fogEnd = 320,
                              .rail = {1, 0.97f, 0.92f, 1},
                              .dust = {0.95f, 0.88f, 0.72f, 1},
+                             .glints = {0.1f, 0.5f, 1, 1},
                              .lamps = false}),
         // Sunset: a low gold sun straight ahead, violet shadows, an orange horizon.
         style(Sand::Apricot, {.sunEuler = {13, 200, 0},
@@ -44,6 +45,7 @@ std::vector<BeachStyle> beachStyles() {
                               .fogEnd = 280,
                               .rail = {1, 0.86f, 0.72f, 1},
                               .dust = {0.98f, 0.8f, 0.66f, 1},
+                              .glints = {0.6f, 0.95f, 1, 1},
                               .lamps = false}),
         // Night: a faint blue moon, a dark sky and haze; lamps light the track.
         style(Sand::Moonlit, {.sunEuler = {38, 150, 0},
@@ -56,6 +58,7 @@ std::vector<BeachStyle> beachStyles() {
                               .fogEnd = 240,
                               .rail = {0.42f, 0.45f, 0.58f, 1},
                               .dust = {0.34f, 0.36f, 0.44f, 1},
+                              .glints = {0.7f, 0.95f, 1, 1},
                               .lamps = true}),
         // Candy: a bright white light from the side, a lilac sky, sugar sand, mint rails.
         style(Sand::Sugar, {.sunEuler = {50, 60, 0},
@@ -68,6 +71,7 @@ std::vector<BeachStyle> beachStyles() {
                             .fogEnd = 300,
                             .rail = {0.6f, 1, 0.85f, 1},
                             .dust = {1, 0.86f, 0.92f, 1},
+                            .glints = {0.12f, 0.45f, 0.95f, 1},
                             .lamps = false}),
         // Snow: a pale winter sun low on the left, a grey-blue overcast, mist near by.
         style(Sand::Snow, {.sunEuler = {28, -70, 0},
@@ -80,6 +84,7 @@ std::vector<BeachStyle> beachStyles() {
                            .fogEnd = 200,
                            .rail = {0.78f, 0.88f, 1, 1},
                            .dust = {0.94f, 0.97f, 1, 1},
+                           .glints = {0.1f, 0.42f, 0.95f, 1},
                            .lamps = false}),
         // Deep sea: green-blue light from straight above, the water's gloom close by.
         style(Sand::Seabed, {.sunEuler = {80, 10, 0},
@@ -92,6 +97,7 @@ std::vector<BeachStyle> beachStyles() {
                              .fogEnd = 180,
                              .rail = {1, 0.55f, 0.45f, 1},
                              .dust = {0.75f, 0.85f, 0.8f, 1},
+                             .glints = {0.75f, 1, 0.95f, 1},
                              .lamps = false}),
     };
 }
@@ -132,7 +138,8 @@ void addMapLook(eng::Scene& s, eng::DirectionalLight& sun) {
 }
 
 void addBeachLook(eng::Scene& s, eng::DirectionalLight& sun, std::shared_ptr<eng::Material> ground,
-                  std::shared_ptr<eng::Material> rail, eng::ParticleEffect& dust) {
+                  std::shared_ptr<eng::Material> rail, eng::ParticleEffect& dust,
+                  eng::ParticleEffect& glints) {
     eng::GameObject& object = s.create("BeachLook");
     auto& look = object.addComponent<BeachLook>();
     look.styles = beachStyles();
@@ -140,6 +147,7 @@ void addBeachLook(eng::Scene& s, eng::DirectionalLight& sun, std::shared_ptr<eng
     look.mat_ground = std::move(ground);
     look.mat_rail = std::move(rail);
     look.ps_dust = &dust;
+    look.ps_glints = &glints;
     look.pref_lamp = &makeLampTemplate(s);
 }
 

@@ -354,9 +354,9 @@ void addSceneryTemplates(eng::Scene& s, scr_Game& game, const TrackMaterials& m)
 }
 
 // The pull zone's look: a soft field on the ground over the zone's reach, rings that close in
-// on its centre and specks drawn in with them. Under the zone, so it follows its place, size and
-// activation.
-void addPullField(eng::Scene& s, eng::Transform& zone) {
+// on its centre and specks drawn in with them (the beach colours them). Under the zone, so it
+// follows its place, size and activation.
+eng::ParticleEffect& addPullField(eng::Scene& s, eng::Transform& zone) {
     const GameMeshes& meshes = gameMeshes();
     eng::GameObject& fieldObject = s.create("Field", &zone);
     auto field = material("PullField", {0.3f, 0.85f, 1, 1});
@@ -381,6 +381,7 @@ void addPullField(eng::Scene& s, eng::Transform& zone) {
                                          Effect::Suction, {0.6f, 0.95f, 1, 1});
     specks.looping = true;
     specks.playOnAwake = true;
+    return specks;
 }
 
 // The growth's burst: gold stars thrown up and out from the machine, around it rather than
@@ -390,11 +391,12 @@ eng::ParticleEffect& addGrowthBurst(eng::Scene& s, eng::Transform& machine) {
                   {1, 0.9f, 0.45f, 1});
 }
 
-// What of the machine the rest of the scene dresses: the model the skins go on, and its dust,
-// which the beach colours.
+// What of the machine the rest of the scene dresses: the model the skins go on, and its dust and
+// the pull zone's glints, which the beach colours.
 struct MachineParts {
     eng::Transform& model;
     eng::ParticleEffect& dust;
+    eng::ParticleEffect& glints;
 };
 
 MachineParts addMachine(eng::Scene& s, scr_Game& game) {
@@ -467,16 +469,17 @@ MachineParts addMachine(eng::Scene& s, scr_Game& game) {
     sphere.setRadius(kPullZoneRadius);
     sphere.setTrigger(true);
     zone.addComponent<scr_Staubsauger>();
-    addPullField(s, zone.transform());
+    eng::ParticleEffect& glints = addPullField(s, zone.transform());
     player.tr_targetStaubsauger = &zone.transform();
     player.scr_game = &game;
-    return {model.transform(), dust};
+    return {model.transform(), dust, glints};
 }
 
 // The beach's look turns the sun.
-void addWorld(eng::Scene& s, scr_Game& game, const TrackMaterials& m, eng::ParticleEffect& dust) {
+void addWorld(eng::Scene& s, scr_Game& game, const TrackMaterials& m, const MachineParts& machine) {
     eng::GameObject& sun = s.create("Sun");
-    addBeachLook(s, sun.addComponent<eng::DirectionalLight>(), game.mat_ground, m.wall, dust);
+    addBeachLook(s, sun.addComponent<eng::DirectionalLight>(), game.mat_ground, m.wall,
+                 machine.dust, machine.glints);
 
     meshObject(s, "Water", nullptr, gameMeshes().waterSurface, game.mat_water,
                {0, kWaterLevel, 700}, {900, 1, 1800});
@@ -501,7 +504,7 @@ eng::Transform& addTrack(eng::Scene& s, scr_Game& game, scr_Perm& perm) {
     addPatternTemplates(s, game, m);
     addSceneryTemplates(s, game, m);
     const MachineParts machine = addMachine(s, game);
-    addWorld(s, game, m, machine.dust);
+    addWorld(s, game, m, machine);
 
     eng::GameObject& star = s.create("StarMaterial");
     star.addComponent<scr_Material>().mat_starPlayer = m.star;

@@ -35,6 +35,7 @@ void BeachLook::onStart() {
     if (mat_ground && look.sand) mat_ground->mainTexture = look.sand;
     if (mat_rail) mat_rail->color = look.rail;
     if (ps_dust) ps_dust->startColor = look.dust;
+    if (ps_glints) ps_glints->startColor = look.glints;
 }
 
 void BeachLook::onFrame() {

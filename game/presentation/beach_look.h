@@ -13,8 +13,8 @@
 namespace ruzar {
 
 // How one beach is lit and dressed beyond its colours: the sun, the ambient fill, the sky above
-// the fog, how far the fog reaches, the ground's sand and the rails beside the track, and whether
-// lamps stand along the track.
+// the fog, how far the fog reaches, the ground's sand and the rails beside the track, the colours
+// of the machine's dust and of the pull zone's glints, and whether lamps stand along the track.
 struct BeachStyle {
     eng::Vec3 sunEuler{50, -35, 0};  // degrees; the sun shines along the rotated forward axis
     eng::Color sunColor{1, 1, 1, 1};
@@ -26,6 +26,8 @@ struct BeachStyle {
     std::shared_ptr<eng::Texture> sand = nullptr;  // none: the ground keeps its texture
     eng::Color rail{1, 1, 1, 1};
     eng::Color dust{1, 1, 1, 1};  // the machine's dust: sand by day, a faint grey by night
+    // The pull zone's glints: deep blue over pale sand and snow, pale where the ground is dark.
+    eng::Color glints{0.6f, 0.95f, 1, 1};
     bool lamps = false;
 };
 
@@ -38,7 +40,7 @@ class BeachLook final : public eng::Behaviour<BeachLook> {
     std::vector<BeachStyle> styles;
     eng::Ref<eng::DirectionalLight> sun;
     std::shared_ptr<eng::Material> mat_ground, mat_rail;
-    eng::Ref<eng::ParticleEffect> ps_dust;
+    eng::Ref<eng::ParticleEffect> ps_dust, ps_glints;
     eng::Ref<eng::GameObject> pref_lamp;  // its origin stands on the rail's top
     float fl_lampSpacing = 24;
 
@@ -48,6 +50,7 @@ class BeachLook final : public eng::Behaviour<BeachLook> {
     void fields(eng::FieldVisitor& v) override {
         v.visit("sun", sun);
         v.visit("ps_dust", ps_dust);
+        v.visit("ps_glints", ps_glints);
         v.visit("pref_lamp", pref_lamp);
         v.visit("fl_lampSpacing", fl_lampSpacing);
         v.visit("bl_lampsPlaced", bl_lampsPlaced);

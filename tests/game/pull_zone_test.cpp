@@ -2,7 +2,10 @@
 // inside is drawn straight to the centre in the ground plane at 15 a second; nothing else is.
 #include <algorithm>
 
+#include "engine/render/particle_effect.h"
+#include "engine/render/render_world.h"
 #include "game/play/scr_Staubsauger.h"
+#include "game/presentation/beach_look.h"
 #include "play_fixture.h"
 
 namespace ruzar::test {
@@ -69,6 +72,41 @@ TEST_F(PullZone, DrawsBallsInsideStraightToItsCentre) {
         }
         scene().destroy(ball);
         frames(1);
+    }
+}
+
+// The zone's glints, through a real run on a day and a night beach: they take the beach's colour,
+// stay within the zone's reach as it drives on, and are not drawn while the zone is off.
+TEST_F(PullZone, ItsGlintsCircleItInTheBeachsColourWhileItIsOn) {
+    for (int level : {0, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        startLevel(level);
+        eng::GameObject& zone = object("PullZone");
+        auto* glints = zone.getComponentInChildren<eng::ParticleEffect>();
+        ASSERT_NE(glints, nullptr);
+        const BeachLook& look = *object("BeachLook").getComponent<BeachLook>();
+        EXPECT_EQ(glints->startColor, look.style().glints);
+
+        tapToStart();
+        const float startZ = zone.transform().position().z;
+        frames(90);
+        ASSERT_GT(zone.transform().position().z, startZ + 5);  // the zone drove on
+        ASSERT_FALSE(glints->particles().empty());
+        const float reach = zone.getComponent<eng::Volume>()->worldShape().radius;
+        for (const auto& p : glints->particles()) {
+            eng::Vec3 offset = p.position - zone.transform().position();
+            offset.y = 0;
+            EXPECT_LT(glm::length(offset), reach);
+        }
+
+        const auto drawn = [&] {
+            const auto& live =
+                scene().engine().module<eng::RenderWorld>()->all<eng::ParticleEffect>();
+            return std::find(live.begin(), live.end(), glints) != live.end();
+        };
+        EXPECT_TRUE(drawn());
+        zone.setActive(false);
+        EXPECT_FALSE(drawn());
     }
 }
 
