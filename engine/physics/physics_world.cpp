@@ -182,7 +182,7 @@ class PhysicsWorld::Impl final : public SolveListener {
         body.sim_.set(&sim);
 
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &sim.empty);
-        sim.bullet = std::make_unique<btRigidBody>(info);
+        sim.bullet = bodyPool_.make(info);
         sim.bullet->setUserPointer(&sim);
         sim.bullet->setUserIndex(kBodySim);
         const Transform& t = body.transform();
@@ -827,6 +827,7 @@ class PhysicsWorld::Impl final : public SolveListener {
     btDbvtBroadphase& broadphase_;
 
     std::vector<std::unique_ptr<VolumeSim>> volumes_;
+    BodyPool bodyPool_;  // outlives the records whose Bullet bodies it holds
     std::vector<std::unique_ptr<BodySim>> bodies_;
     std::vector<VolumeSim*> triggers_;    // in registration order
     std::vector<VolumeSim*> standalone_;  // those with their own object, in record order

@@ -11,6 +11,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/transform.h"
+#include "engine/physics/body_pool.h"
 #include "engine/physics/world_shape.h"
 
 namespace eng {
@@ -63,7 +64,7 @@ struct BodySim final : MoveListener {
     // where it stood.
     Transform* transform = nullptr;  // its object's
     uint64_t syncedVersion = 0;      // transform version the body last wrote or was placed at
-    std::unique_ptr<btRigidBody> bullet;
+    BodyPool::Body bullet;
     bool awake = true;  // active after the last step
     bool filterDirty = false;
     bool hasPending = false;   // forces or impulses wait for the next step

@@ -11,12 +11,6 @@ eng::RigidBody& bodyOf(eng::GameObject& go) {
     return *go.getComponent<eng::RigidBody>();
 }
 
-std::vector<std::string> names(const std::vector<eng::Volume*>& volumes) {
-    std::vector<std::string> out;
-    for (const eng::Volume* v : volumes) out.push_back(v->gameObject().name());
-    return out;
-}
-
 TEST(Bodies, BoxDrivenByVelocityPushesABallAlongWithoutSlowing) {
     eng::GameObject* ball = nullptr;
     eng::GameObject* pusher = nullptr;

@@ -59,6 +59,13 @@ inline eng::GameObject& addBox(eng::Scene& s, eng::Vec3 at, eng::Vec3 size, bool
     return box;
 }
 
+// The names of the volumes' objects, in order (of an overlap query's answer).
+inline std::vector<std::string> names(const std::vector<eng::Volume*>& volumes) {
+    std::vector<std::string> out;
+    for (const eng::Volume* v : volumes) out.push_back(v->gameObject().name());
+    return out;
+}
+
 // Flat ground whose top is at y = 0.
 inline eng::GameObject& addGround(eng::Scene& s, float length = 400) {
     return addBox(s, {0, -1, length / 2 - 20}, {60, 2, length}, false, 0, "ground");

@@ -7,12 +7,6 @@
 
 namespace {
 
-std::vector<std::string> names(const std::vector<eng::Volume*>& volumes) {
-    std::vector<std::string> out;
-    for (const eng::Volume* v : volumes) out.push_back(v->gameObject().name());
-    return out;
-}
-
 TEST(OverlapSphere, FindsEveryVolumeWhoseShapeOverlapsOnAnyLayer) {
     eng::GameObject* moved = nullptr;
     PhysicsScene t([&](eng::Scene& s) {
