@@ -11,11 +11,9 @@ foreach(header ${checked_headers})
   list(APPEND header_sources ${source})
 endforeach()
 # The libraries' private dependencies, for their private headers.
-pkg_check_modules(CHECK_SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(CHECK_SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 add_library(header_check OBJECT ${header_sources})
 target_include_directories(header_check PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(header_check PRIVATE ${ruzar_test_definitions})
 target_link_libraries(header_check PRIVATE ruzar_app_game ruzar_app_window ruzar_app_save_show
-  PkgConfig::BULLET PkgConfig::CHECK_SDL2_MIXER
-  PkgConfig::CHECK_SDL2_TTF GTest::gtest GTest::gmock)
+  PkgConfig::BULLET PkgConfig::CHECK_SDL2_TTF GTest::gtest GTest::gmock)

@@ -19,7 +19,7 @@ native=(
   cmake g++ make pkg-config git
   clang libclang-rt-14-dev clang-format        # fuzzing, sanitizers, formatting
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri       # GLES 3 on Mesa (llvmpipe without a GPU)
   libbullet-dev libglm-dev libstb-dev
   fonts-dejavu-core fonts-dosis                # plain text; the rounded display face

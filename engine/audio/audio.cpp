@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/sdl_audio.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -11,7 +11,7 @@ namespace eng {
 Audio::Audio(AudioOutput output) {
     if (output != AudioOutput::Device) recorder_ = std::make_unique<HeadlessAudio>();
     if (output != AudioOutput::Headless) mixer_ = std::make_unique<Mixer>();
-    if (output == AudioOutput::Device) device_ = std::make_unique<SdlMixerAudio>(*mixer_);
+    if (output == AudioOutput::Device) device_ = std::make_unique<SdlAudio>(*mixer_);
     recordingMix_ = output == AudioOutput::Recording;
 }
 

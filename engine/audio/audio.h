@@ -12,11 +12,11 @@
 
 namespace eng {
 
-class SdlMixerAudio;
+class SdlAudio;
 
 // Where the Audio module's sound goes, chosen once at start-up.
 enum class AudioOutput {
-    Device,     // our mixer on SDL2_mixer; silent on SDL's dummy driver without a sound device
+    Device,  // our mixer on SDL's audio device; silent on SDL's dummy driver without a sound device
     Headless,   // nothing is mixed or synthesised; every play is recorded (HeadlessAudio)
     Recording,  // our mixer rendered in step with the engine's clock into recording(), and the
                 // plays recorded as headless
@@ -54,7 +54,7 @@ class Audio final : public Module {
     HeadlessAudio* recorder() const { return recorder_.get(); }
     // The mixer of a device or a recording; null headless.
     Mixer* mixer() const { return mixer_.get(); }
-    SdlMixerAudio* device() const { return device_.get(); }
+    SdlAudio* device() const { return device_.get(); }
     // A recording's mix so far, interleaved stereo at the clip rate.
     const std::vector<int16_t>& recording() const { return recording_; }
 
@@ -63,7 +63,7 @@ class Audio final : public Module {
 
   private:
     std::unique_ptr<Mixer> mixer_;
-    std::unique_ptr<SdlMixerAudio> device_;
+    std::unique_ptr<SdlAudio> device_;
     std::unique_ptr<HeadlessAudio> recorder_;
     bool recordingMix_ = false;
     std::vector<int16_t> recording_;

@@ -14,7 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/music.h"
-#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/sdl_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless_platform.h"
 
@@ -29,7 +29,7 @@ std::shared_ptr<eng::AudioClip> longTone(int channels) {
 }
 
 // Sets SDL_AUDIODRIVER for one test: this machine has no sound card.
-class SdlMixerAudioTest : public testing::Test {
+class SdlAudioTest : public testing::Test {
   protected:
     void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
     void SetUp() override {
@@ -75,9 +75,9 @@ bool devicePulls(eng::Mixer& mixer) {
     return frames > 0;
 }
 
-TEST_F(SdlMixerAudioTest, OpensOnTheDummyDriverAndPullsOurMix) {
+TEST_F(SdlAudioTest, OpensOnTheDummyDriverAndPullsOurMix) {
     eng::Mixer mixer;
-    eng::SdlMixerAudio device(mixer);
+    eng::SdlAudio device(mixer);
     ASSERT_TRUE(device.isOpen());
     EXPECT_EQ(device.driver(), "dummy");
     EXPECT_TRUE(devicePulls(mixer));
@@ -91,7 +91,7 @@ int ourLogLines(const std::string& err) {
     return lines;
 }
 
-TEST_F(SdlMixerAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
+TEST_F(SdlAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
     struct Case {
         const char* driver;
         bool surelyFails;  // ALSA opens where there is a sound card; this machine has none
@@ -101,7 +101,7 @@ TEST_F(SdlMixerAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
         useDriver(c.driver);
         testing::internal::CaptureStderr();
         eng::Mixer mixer;
-        std::optional<eng::SdlMixerAudio> device;
+        std::optional<eng::SdlAudio> device;
         device.emplace(mixer);
         // The device opens on its own thread; its log line is written by the time it is open.
         const bool open = device->isOpen();
@@ -116,7 +116,7 @@ TEST_F(SdlMixerAudioTest, DriverThatCannotOpenFallsBackToDummyWithOneLogLine) {
     }
 }
 
-TEST_F(SdlMixerAudioTest, SourcesPlayThroughTheDeviceOutput) {
+TEST_F(SdlAudioTest, SourcesPlayThroughTheDeviceOutput) {
     eng::HeadlessPlatform platform;
     eng::Audio audio{eng::AudioOutput::Device};  // outlives the engine, which calls it
     eng::Engine engine{platform};

@@ -1,7 +1,6 @@
-#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <span>
@@ -15,6 +14,7 @@ namespace {
 constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44100 Hz
 
+// SDL's audio thread asks for the whole buffer; the mix writes every sample of it.
 void fill(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->render(
         std::span(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2));
@@ -22,7 +22,7 @@ void fill(void* mixer, Uint8* stream, int bytes) {
 }  // namespace
 
 // Started once every member is made: the thread writes them.
-SdlMixerAudio::SdlMixerAudio(Mixer& mixer) : mixer_(mixer) {
+SdlAudio::SdlAudio(Mixer& mixer) : mixer_(mixer) {
 #ifdef __EMSCRIPTEN__
     open();  // a browser page has no threads, and opens its audio without waiting for a device
 #else
@@ -34,24 +34,24 @@ SdlMixerAudio::SdlMixerAudio(Mixer& mixer) : mixer_(mixer) {
 #endif
 }
 
-void SdlMixerAudio::finishOpening() const {
+void SdlAudio::finishOpening() const {
     if (opening_.joinable()) opening_.join();
 }
 
-bool SdlMixerAudio::isOpen() const {
+bool SdlAudio::isOpen() const {
     finishOpening();
-    return open_;
+    return device_ != 0;
 }
 
 // SDL keeps its error text per thread: the reasons are read on the thread that failed.
-void SdlMixerAudio::open() {
+void SdlAudio::open() {
     subsystemHeld_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (subsystemHeld_ && openMixer()) {
+    if (subsystemHeld_ && openDevice()) {
         log::info("audio: " + openedDriver() + " driver");
         return;
     }
     const std::string reason = SDL_GetError();
-    if (switchToDummyDriver() && openMixer()) {
+    if (switchToDummyDriver() && openDevice()) {
         log::warn("audio: no sound device (" + reason +
                   "); continuing silently on SDL's dummy driver");
         return;
@@ -60,26 +60,29 @@ void SdlMixerAudio::open() {
                SDL_GetError() + "); sound is off");
 }
 
-SdlMixerAudio::~SdlMixerAudio() {
+SdlAudio::~SdlAudio() {
     finishOpening();
-    if (open_) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
-    }
+    if (device_) SDL_CloseAudioDevice(device_);  // waits for the callback to return
     if (subsystemHeld_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerAudio::openMixer() {
+bool SdlAudio::openDevice() {
+    SDL_AudioSpec want{};
+    want.freq = Mixer::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kOutputChannels;
+    want.samples = kChunkFrames;
+    want.callback = fill;
+    want.userdata = &mixer_;
     // No changes allowed: SDL converts to whatever the device wants, so the mix is always ours.
-    if (Mix_OpenAudioDevice(Mixer::kRate, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
-                            0) != 0)
-        return false;
-    open_ = true;
-    Mix_HookMusic(fill, &mixer_);
+    SDL_AudioSpec got{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (!device_) return false;
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-bool SdlMixerAudio::switchToDummyDriver() {
+bool SdlAudio::switchToDummyDriver() {
     if (subsystemHeld_) {
         // The subsystem is up on a driver that cannot open a device: swap the driver under it.
         SDL_AudioQuit();
@@ -93,13 +96,13 @@ bool SdlMixerAudio::switchToDummyDriver() {
     return subsystemHeld_;
 }
 
-std::string SdlMixerAudio::driver() const {
+std::string SdlAudio::driver() const {
     finishOpening();
     return openedDriver();
 }
 
-std::string SdlMixerAudio::openedDriver() const {
-    const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+std::string SdlAudio::openedDriver() const {
+    const char* name = device_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 
