@@ -453,23 +453,49 @@ void transformMesh(Mesh& mesh, const Mat4& transform) {
     mesh.markChanged();
 }
 
-void appendMesh(Mesh& into, const Mesh& part, const Mat4& transform, const Paint& paint) {
-    Mesh moved = part;
-    transformMesh(moved, transform);
+namespace {
 
+// Room for `extra` more elements, growing geometrically: scenery appends thousands of parts.
+template <class T>
+void makeRoom(std::vector<T>& v, size_t extra) {
+    if (v.size() + extra > v.capacity()) v.reserve(std::max(v.size() + extra, 2 * v.capacity()));
+}
+
+}  // namespace
+
+// The same arithmetic as transformMesh on a copy of `part`, without the copy.
+void appendMesh(Mesh& into, const Mesh& part, const Mat4& transform, const Paint& paint) {
+    if (&into == &part) {  // a mesh doubled onto itself reads what it writes: copy it first
+        const Mesh copy = part;
+        appendMesh(into, copy, transform, paint);
+        return;
+    }
+    const Mat3 linear(transform);
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const size_t vertices = part.positions.size();
     const uint32_t offset = static_cast<uint32_t>(into.positions.size());
-    into.positions.insert(into.positions.end(), moved.positions.begin(), moved.positions.end());
-    into.normals.insert(into.normals.end(), moved.normals.begin(), moved.normals.end());
-    for (Vec2 uv : moved.uvs)
+
+    makeRoom(into.positions, vertices);
+    for (const Vec3& p : part.positions) into.positions.push_back(Vec3(transform * Vec4(p, 1.0f)));
+    makeRoom(into.normals, part.normals.size());
+    for (const Vec3& n : part.normals) into.normals.push_back(glm::normalize(normalMatrix * n));
+    makeRoom(into.uvs, part.uvs.size());
+    for (Vec2 uv : part.uvs)
         into.uvs.push_back({glm::mix(paint.uvRect.x, paint.uvRect.z, uv.x),
                             glm::mix(paint.uvRect.y, paint.uvRect.w, uv.y)});
-    for (uint32_t i : moved.indices) into.indices.push_back(i + offset);
+    const size_t first = into.indices.size();
+    makeRoom(into.indices, part.indices.size());
+    for (uint32_t i : part.indices) into.indices.push_back(i + offset);
+    if (glm::determinant(linear) < 0)
+        for (size_t i = first; i + 2 < into.indices.size(); i += 3)
+            std::swap(into.indices[i + 1], into.indices[i + 2]);
 
     const Color white{1, 1, 1, 1};
     const bool needsColours = !into.colors.empty() || !part.colors.empty() || paint.color != white;
     if (needsColours) {
         into.colors.resize(offset, white);
-        for (size_t i = 0; i < moved.positions.size(); ++i) {
+        makeRoom(into.colors, vertices);
+        for (size_t i = 0; i < vertices; ++i) {
             const Color c = part.colors.empty() ? white : part.colors[i];
             into.colors.push_back({c.r * paint.color.r, c.g * paint.color.g, c.b * paint.color.b,
                                    c.a * paint.color.a});
@@ -479,9 +505,18 @@ void appendMesh(Mesh& into, const Mesh& part, const Mat4& transform, const Paint
 }
 
 void flattenShading(Mesh& mesh) {
-    Mesh flat;
     const bool coloured = !mesh.colors.empty();
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const size_t corners = mesh.indices.size() / 3 * 3;
+    std::vector<Vec3> positions, normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;
+    std::vector<uint32_t> indices;
+    positions.reserve(corners);
+    normals.reserve(corners);
+    uvs.reserve(corners);
+    if (coloured) colors.reserve(corners);
+    indices.reserve(corners);
+    for (size_t i = 0; i < corners; i += 3) {
         const uint32_t tri[3] = {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
         const Vec3 a = mesh.positions[tri[0]], b = mesh.positions[tri[1]],
                    c = mesh.positions[tri[2]];
@@ -491,18 +526,18 @@ void flattenShading(Mesh& mesh) {
                                     : glm::normalize(mesh.normals[tri[0]] + mesh.normals[tri[1]] +
                                                      mesh.normals[tri[2]]);
         for (uint32_t v : tri) {
-            flat.positions.push_back(mesh.positions[v]);
-            flat.normals.push_back(n);
-            flat.uvs.push_back(mesh.uvs.empty() ? Vec2(0) : mesh.uvs[v]);
-            if (coloured) flat.colors.push_back(mesh.colors[v]);
-            flat.indices.push_back(static_cast<uint32_t>(flat.indices.size()));
+            positions.push_back(mesh.positions[v]);
+            normals.push_back(n);
+            uvs.push_back(mesh.uvs.empty() ? Vec2(0) : mesh.uvs[v]);
+            if (coloured) colors.push_back(mesh.colors[v]);
+            indices.push_back(static_cast<uint32_t>(indices.size()));
         }
     }
-    mesh.positions = std::move(flat.positions);
-    mesh.normals = std::move(flat.normals);
-    mesh.uvs = std::move(flat.uvs);
-    mesh.colors = std::move(flat.colors);
-    mesh.indices = std::move(flat.indices);
+    mesh.positions = std::move(positions);
+    mesh.normals = std::move(normals);
+    mesh.uvs = std::move(uvs);
+    mesh.colors = std::move(colors);
+    mesh.indices = std::move(indices);
     mesh.markChanged();
 }
 
