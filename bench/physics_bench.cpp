@@ -351,8 +351,23 @@ std::vector<double> runRaw(const Case& c, int steps, bool gameTriggers) {
 
 enum Side { kLayer, kRaw, kLayerTriggers, kRawTriggers, kSides };
 
+// The median over steps of one side's time over the other's at the same step of the same run. A
+// pushed field's steps grow costlier as the heap grows, so the median of all of a side's steps
+// falls on a steep stretch, where the two sides' slightly different heaps move it most.
+double stepRatio(const std::vector<double>& ours, const std::vector<double>& theirs) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size(); ++i) ratios.push_back(ours[i] / theirs[i]);
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+struct Measured {
+    std::array<Timing, kSides> timings;
+    double stepRatio, stepRatioTriggers;
+};
+
 // The four sides take turns, run after run, so that a busy spell of the machine falls on all.
-std::array<Timing, kSides> measure(const Case& c, int steps, int runs) {
+Measured measure(const Case& c, int steps, int runs) {
     std::array<std::vector<double>, kSides> all;
     for (int r = 0; r < runs; ++r)
         for (int side = 0; side < kSides; ++side) {
@@ -362,9 +377,10 @@ std::array<Timing, kSides> measure(const Case& c, int steps, int runs) {
                                                     : runRaw(c, steps, triggers);
             all[side].insert(all[side].end(), samples.begin(), samples.end());
         }
-    std::array<Timing, kSides> timings;
-    for (int side = 0; side < kSides; ++side) timings[side] = summarise(std::move(all[side]));
-    return timings;
+    Measured m{
+        {}, stepRatio(all[kLayer], all[kRaw]), stepRatio(all[kLayerTriggers], all[kRawTriggers])};
+    for (int side = 0; side < kSides; ++side) m.timings[side] = summarise(std::move(all[side]));
+    return m;
 }
 
 }  // namespace
@@ -394,24 +410,25 @@ int main(int argc, char** argv) {
     std::printf(
         "Our layer: a whole engine frame of one step. Raw: the same Bullet world driven directly.\n"
         "With triggers: the machine's touch box and the pull zone on both sides.\n"
-        "Ratios: of the means, and (in brackets) of the medians, which a busy machine's stalls "
-        "move "
-        "less.\n\n");
-    std::printf("%6s %6s  %21s  %21s  %14s  %21s  %21s  %14s\n", "balls", "track",
+        "Ratios: of the means, (in brackets) of the medians, which a busy machine's stalls "
+        "move less,\nand [in square brackets] the median of the step-by-step ratios (the same "
+        "step of the same run).\n\n");
+    std::printf("%6s %6s  %21s  %21s  %22s  %21s  %21s  %22s\n", "balls", "track",
                 "layer mean / p99", "raw mean / p99", "ratio", "layer+trig mean / p99",
                 "raw+trig mean / p99", "ratio");
     for (const Case& c : kCases) {
         if (balls && c.balls != balls) continue;
-        const auto t = measure(c, steps, runs);
+        const Measured m = measure(c, steps, runs);
+        const auto& t = m.timings;
         const Timing &layer = t[kLayer], &raw = t[kRaw];
         const Timing &layerTriggers = t[kLayerTriggers], &rawTriggers = t[kRawTriggers];
         std::printf(
-            "%6d %6.0f  %8.3f / %7.3f ms  %8.3f / %7.3f ms  %6.3f (%5.3f)  %8.3f / %7.3f ms  "
-            "%8.3f / %7.3f ms  %6.3f (%5.3f)\n",
+            "%6d %6.0f  %8.3f / %7.3f ms  %8.3f / %7.3f ms  %6.3f (%5.3f) [%5.3f]  %8.3f / %7.3f "
+            "ms  %8.3f / %7.3f ms  %6.3f (%5.3f) [%5.3f]\n",
             c.balls, c.trackLength, layer.mean, layer.p99, raw.mean, raw.p99, layer.mean / raw.mean,
-            layer.median / raw.median, layerTriggers.mean, layerTriggers.p99, rawTriggers.mean,
-            rawTriggers.p99, layerTriggers.mean / rawTriggers.mean,
-            layerTriggers.median / rawTriggers.median);
+            layer.median / raw.median, m.stepRatio, layerTriggers.mean, layerTriggers.p99,
+            rawTriggers.mean, rawTriggers.p99, layerTriggers.mean / rawTriggers.mean,
+            layerTriggers.median / rawTriggers.median, m.stepRatioTriggers);
     }
     return 0;
 }
