@@ -2,14 +2,19 @@
 // (scripts/web-serve.py): what a first visit downloads and when its first frame is drawn over a
 // slow and a fair phone connection (chromium's network emulation), and the frame rate while the
 // bot plays at device pixel ratios 1, 2 and 3 (SwiftShader, so a phone's GPU does better).
-//   node measure.mjs [--url URL] [--shot PHONE.png]
+//   node measure.mjs [--url URL] [--shot PHONE.png] [--shots DIR]
 //     --url URL      measure a page served elsewhere (e.g. an older build) instead
 //     --shot FILE    a picture of the page mid-play at pixel ratio 3 (docs/images/web_phone.png)
+//     --shots DIR    a picture mid-play at every pixel ratio, DIR/ratio-N.png
 // (after scripts/web.sh --no-serve; RUZAR_WEB_BUILD picks the folder)
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launchBrowser, phonePage, serveBuild, waitForPicture } from './page_driver.mjs';
 
-const { values: options } = parseArgs({ options: { url: { type: 'string' }, shot: { type: 'string' } } });
+const { values: options } = parseArgs({ options: { url: { type: 'string' }, shot: { type: 'string' },
+  shots: { type: 'string' } } });
+if (options.shots) mkdirSync(options.shots, { recursive: true });
 const served = options.url ? null : await serveBuild();
 const url = options.url || served.url;
 const browser = await launchBrowser();
@@ -53,6 +58,7 @@ for (const ratio of [1, 2, 3]) {
   }));
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
   if (ratio === 3 && options.shot) await page.screenshot({ path: options.shot });
+  if (options.shots) await page.screenshot({ path: join(options.shots, `ratio-${ratio}.png`) });
   console.log(`pixel ratio ${ratio}: ${fps.toFixed(1)} fps while the bot plays, canvas ${size[0]}x${size[1]}`);
   await page.context().close();
 }
