@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (Bullet, SDL2, freetype, SDL2_ttf, SDL2_mixer, stb)
+# Builds the libraries the web build links (Bullet, SDL2, freetype, SDL2_ttf, stb)
 # for WebAssembly from Debian's own source packages, and prints the install prefix. The prefix
 # lives in a cache outside the checkout, named by the source versions, the compiler's version and
 # this script, so later runs find it and take seconds.
@@ -14,9 +14,9 @@ jobs=$(nproc)
 # source package -> the binary package whose candidate version names it
 declare -A sources=(
   [bullet]=libbullet-dev [libsdl2]=libsdl2-dev [freetype]=libfreetype-dev
-  [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-mixer]=libsdl2-mixer-dev [libstb]=libstb-dev
+  [libsdl2-ttf]=libsdl2-ttf-dev [libstb]=libstb-dev
 )
-order=(bullet libsdl2 freetype libsdl2-ttf libsdl2-mixer libstb)
+order=(bullet libsdl2 freetype libsdl2-ttf libstb)
 
 candidate() { apt-cache policy "$1" | awk '/Candidate:/ {print $2}'; }
 # apt knows the versions only once its lists are there (a fresh machine may have none).
@@ -81,10 +81,6 @@ cmake_web freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON 
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_web sdl2_ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
-# The game's sounds are made by code: no decoder but WAVE.
-cmake_web sdl2_mixer "$(src libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
 
 # stb is headers whose code one file compiles; Debian's archive has no WebAssembly build of it.
 stb="$(src libstb)"
@@ -99,7 +95,7 @@ cp -r /usr/include/glm "$prefix/include/"
 mkdir -p "$prefix/share/cmake"
 cp -r /usr/share/cmake/glm "$prefix/share/cmake/"
 
-# SDL2_ttf's and SDL2_mixer's CMake write no .pc file for a static build; GLES comes with the
+# SDL2_ttf's CMake writes no .pc file for a static build; GLES comes with the
 # compiler's runtime.
 pc() {
   printf 'prefix=%s\nName: %s\nDescription: %s\nVersion: %s\nRequires: %s\nLibs: %s\nCflags: %s\n' \
@@ -107,11 +103,9 @@ pc() {
 }
 pc SDL2_ttf "$(candidate libsdl2-ttf-dev)" "sdl2 freetype2" '-L${prefix}/lib -lSDL2_ttf' \
   '-I${prefix}/include/SDL2'
-pc SDL2_mixer "$(candidate libsdl2-mixer-dev)" sdl2 '-L${prefix}/lib -lSDL2_mixer' \
-  '-I${prefix}/include/SDL2'
 pc stb "$(candidate libstb-dev)" "" '-L${prefix}/lib -lstb' '-I${prefix}/include/stb'
 pc glesv2 3.0 "" "" ""
-for p in sdl2 freetype2 bullet SDL2_ttf SDL2_mixer stb glesv2; do
+for p in sdl2 freetype2 bullet SDL2_ttf stb glesv2; do
   pkg-config --exists "$p" || { echo "web-deps: no $p.pc in $prefix" >&2; exit 1; }
 done
 
